@@ -1,9 +1,9 @@
 #include "module/formats/utf16_format.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "module/driver/context.h"
 #include "module/formats/text_format_common.h"
@@ -328,11 +328,17 @@ void TUnicodeWriter::WriteUnit(char16_t u) {
 }
 
 void TUnicodeWriter::WriteWide(std::string_view s, bool cyrillic) {
-  std::vector<std::uint8_t> out;
-  out.reserve(s.size() * 2);
-  auto put = [&out](char16_t u) {
-    out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(u >> 8));
+  // Every word comes here: its units gather on the stack, a long one in
+  // chunks, and no word allocates.
+  std::array<std::uint8_t, 512> out;
+  std::size_t used = 0;
+  auto put = [this, &out, &used](char16_t u) {
+    if (used == out.size()) {
+      WriteBytes(out.data(), used);
+      used = 0;
+    }
+    out[used++] = static_cast<std::uint8_t>(u & 0xFF);
+    out[used++] = static_cast<std::uint8_t>(u >> 8);
   };
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] == '\x7F' && s.size() - i - 1 >= 4) {
@@ -353,7 +359,7 @@ void TUnicodeWriter::WriteWide(std::string_view s, bool cyrillic) {
     }
     put(SingleToWide(s[i], cyrillic));
   }
-  WriteBytes(out.data(), out.size());
+  WriteBytes(out.data(), used);
 }
 
 void TUnicodeWriter::StartLine() {
