@@ -25,6 +25,7 @@
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
+#include "module/rules_de_ru/start_adverbs.h"
 #include "module/rules_de_ru/wir_imperative.h"
 
 namespace mireld {
@@ -95,6 +96,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   if (sn.WordCount < 2) return;
   PreferLowerCaseWordAtStart(sn);
   BareStemYieldsAtStart(sn);
+  WholeAdverbAtStart(sn);
   IhrWithEndingIsPossessive(sn);
   PoliteIhrInsideSentence(sn);
   IhrAtStartIsHer(sn);
