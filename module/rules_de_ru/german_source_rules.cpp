@@ -13,6 +13,7 @@
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/imperative_aspect.h"
+#include "module/rules_de_ru/leaving_verbs.h"
 #include "module/rules_de_ru/modal_aspect.h"
 #include "module/rules_de_ru/zu_infinitive_aspect.h"
 #include "module/rules_de_ru/object_pronouns.h"
@@ -103,6 +104,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   JoinSeparatedParts(sn);
   ParticipleOfItsAuxiliary(sn);
   VerbOfItsPreposition(sn);
+  LassenWithoutInfinitive(sn);
   GermanSieRules(sn);
   ReorderNounGroups(sn);
   UnknownGenitiveName(sn);
