@@ -190,8 +190,13 @@ void ChooseConjunctionOrPreposition(Sentence& sn, int w) {
     for (std::string_view q : de_ru::words::kQuestionWords)
       beforeQuestionWord = beforeQuestionWord || LowerSourceWord(sn, w + 1) == q;
   const bool opens = (w == 1 || SourceIs(sn, w - 1, ",")) && !beforeQuestionWord;
+  // First in a sentence with no comma, the stretch is the whole sentence,
+  // whose verb ends it as a main clause's may (Bis Freitag muss die
+  // Rechnung bezahlt werden); a clause it opens needs one after it.
+  const bool wholeSentence = w == 1 && !SourceIs(sn, end, ",");
   const bool clause = opens && (SubjectPronounPerson(sn, w + 1).Found() ||
-                                (end - 1 > w + 1 && SubclassIs(WordEntry(sn, end - 1, 1), WordClass::Verb)));
+                                (!wholeSentence && end - 1 > w + 1 &&
+                                 SubclassIs(WordEntry(sn, end - 1, 1), WordClass::Verb)));
   if (clause) KeepReadingsOfSubclass(sn, w, WordClass::Conjunction);
   else DeleteReadingsWithSubclassChar(sn, w, WordClass::Conjunction);
 }

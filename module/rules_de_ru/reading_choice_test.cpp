@@ -65,6 +65,12 @@ TEST_F(ReadingChoiceTest, ConjunctionOrPreposition) {
        Choose(sn, 3),
        "v v сказать\nsrc=, ** ** ,\nsrc=bis p p до c32=4\nsrc=wann d d когда\nn n платеж\n"
        "v v случиться\nv v должен\nsrc=? d d ?\n"},
+      {"first with no comma after it: the preposition, though the verbs end the sentence (Bis Freitag muss die "
+       "Rechnung bezahlt werden)",
+       "src=Bis p p до c32=4 || src=Bis c c пока\nn n пятниц\nv s долж\nt d *\nn n счет\nv v заплат\n"
+       "v v *\nsrc=. d d .\n",
+       Choose(sn, 1),
+       "src=Bis p p до c32=4\nn n пятниц\nv s долж\nt d *\nn n счет\nv v заплат\nv v *\nsrc=. d d .\n"},
       {"seit wann at the start: the preposition",
        "src=seit p p с c32=3 || src=seit c c когда\nsrc=wann d d когда\nv v жив\nsrc=du n n ты f=21\n"
        "src=? d d ?\n",
