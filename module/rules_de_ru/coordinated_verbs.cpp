@@ -77,11 +77,14 @@ bool TakeFeatures(TReadingEntry* e, const FeaturePair& before, bool participle) 
 
 void CoordinatedVerbKeepsSubject(Sentence& sn) {
   for (int v = 3; v < sn.WordCount; ++v) {
-    const platform::String255 joint = LowerSourceWord(sn, v - 1);
+    // The word rules put nicht before the verb it negates (und konnte nicht
+    // schlafen: и не мог).
+    const int j = v > 3 && LowerSourceWord(sn, v - 1) == kNicht ? v - 2 : v - 1;
+    const platform::String255 joint = LowerSourceWord(sn, j);
     if (joint != kUnd && joint != kOder) continue;
     TReadingEntry* verb = VerbMember(sn, v);
     if (verb == nullptr) continue;
-    const int before = FiniteVerbBefore(sn, v - 1);
+    const int before = FiniteVerbBefore(sn, j);
     if (before == 0) continue;
     const FeaturePair pair = VerbMember(sn, before)->Pair(1);
     const bool participle = verb->Participle() == ParticipleKind::GeStripped;

@@ -17,6 +17,12 @@ TEST_F(CoordinatedVerbsTest, CoordinatedVerbKeepsSubject) {
        CoordinatedVerbKeepsSubject,
        "src=Maria n n Мар c30=3 f=13\nsrc=kam v v при c30=3 f=03\nsrc=und c c и\n"
        "src=machte v v дела f=03,01,04 ; p p * c30=4\nsrc=Essen n n ед f=44\nsrc=. !! !! .\n"},
+      {"nicht, which the word rules put before the verb, between und and it: und konnte nicht schlafen",
+       "src=Frau n n женщин c30=3 f=13\nsrc=kam v v при c30=3 f=03\nsrc=und c c и\nsrc=nicht d d не\n"
+       "src=konnte v v мо f=01,03,04\nsrc=schlafen v v посп f=00\nsrc=. !! !! .\n",
+       CoordinatedVerbKeepsSubject,
+       "src=Frau n n женщин c30=3 f=13\nsrc=kam v v при c30=3 f=03\nsrc=und c c и\nsrc=nicht d d не\n"
+       "src=konnte v v мо f=03,01,04\nsrc=schlafen v v посп f=00\nsrc=. !! !! .\n"},
       {"a participle without its auxiliary takes the past of the one before",
        "src=wir n n мы f=12\nsrc=haben d d * vk=\" \"\nsrc=gegessen v v е f=02\nsrc=und c c и\n"
        "src=getrunken v v п pk=g ; p p * c30=4\nsrc=. !! !! .\n",
