@@ -77,6 +77,13 @@ bool PairsAgree(const TReadingEntry* a, const TReadingEntry* noun) {
   return false;
 }
 
+// A noun follows word w, other adjectives between.
+bool NounFollowsAdjectives(Sentence& sn, int w) {
+  int n = w + 1;
+  while (n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective)) ++n;
+  return SubclassIs(WordEntry(sn, n, 1), WordClass::Noun);
+}
+
 // An adjective reading agrees with the noun that follows its adjectives.
 bool AdjectiveReadingAgrees(Sentence& sn, int w, const TReading* r) {
   SentenceCursor at{static_cast<std::int16_t>(w + 1), 1};
@@ -133,6 +140,13 @@ bool MayBeParticiple(Sentence& sn, int w) {
 void ChooseAdjectiveOrVerb(Sentence& sn, int w) {
   if (!Ambiguous(sn, w, WordClass::Adjective, WordClass::Verb)) return;
   if (!MayBeParticiple(sn, w) && AfterCopula(sn, w)) {
+    KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
+    return;
+  }
+  // No verb stands between a preposition and its noun (im letzten Jahr: the
+  // adjective, not letzen's past).
+  if (w > 1 && !Ambiguous(sn, w - 1, WordClass::Preposition, WordClass::Adverb) &&
+      SubclassIs(WordEntry(sn, w - 1, 1), WordClass::Preposition) && NounFollowsAdjectives(sn, w)) {
     KeepReadingsOfSubclass(sn, w, WordClass::Adjective);
     return;
   }
