@@ -4,6 +4,7 @@
 #include "module/rules_de_ru/age_statements.h"
 #include "module/rules_de_ru/attribute_groups.h"
 #include "module/rules_de_ru/bare_objects.h"
+#include "module/rules_de_ru/bei_senses.h"
 #include "module/rules_de_ru/causative_lassen.h"
 #include "module/rules_de_ru/adverbial_adjectives.h"
 #include "module/rules_de_ru/clock_times.h"
@@ -108,6 +109,7 @@ constexpr std::string_view kGegenWords[] = {words::kGegen};
 constexpr std::string_view kNachWords[] = {words::kNach};
 constexpr std::string_view kVorWords[] = {words::kVor};
 constexpr std::string_view kMitWords[] = {words::kMit};
+constexpr std::string_view kBeiWords[] = {words::kBei, words::kBeim};
 constexpr std::string_view kZuZumZur[] = {words::kZu, words::kZum, words::kZur};
 constexpr std::string_view kSeitWords[] = {words::kSeit};
 constexpr std::string_view kFuerWords[] = {words::kFuer.view()};
@@ -191,6 +193,7 @@ constexpr ConstructionStep kSteps[] = {
     {InAsAfterTime, {.words = kInWords}},
     {SeitAsDuration, {.words = kSeitWords}},
     {FuerAsPlannedTime, {.words = kFuerWords}},
+    {BeiAsPri, {.words = kBeiWords}},
     {ZuAfterBis, {.words = kBisWords}},
     {DateRangeVonBis, {.words = kBisWords}},
     {LastPeriodAsPast, {.bases = lexicon::kPastPeriodAdjectives}},

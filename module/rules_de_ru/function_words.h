@@ -256,6 +256,7 @@ inline constexpr auto kNe = platform::cp1251("не");
 inline constexpr auto kV = platform::cp1251("в");
 inline constexpr auto kVo = platform::cp1251("во");
 inline constexpr auto kNa = platform::cp1251("на");
+inline constexpr auto kPri = platform::cp1251("при");
 inline constexpr auto kS = platform::cp1251("с");
 inline constexpr auto kPo = platform::cp1251("по");
 inline constexpr auto kChem = platform::cp1251("чем");
