@@ -261,6 +261,9 @@ struct Translation {
   // Russian word nothing else translates.
   bool single_path = false;
   int x_words = 0;  // of a single path: the X words that lead to it (kindlich: childlike, childish)
+  // Of a sense the bilingual dictionary labels rare, out of use, a region's,
+  // slang or a trade's.
+  bool marked = false;
   // For gen_RD only: a partner of a hand-written verb, or a perfective by a
   // prefix, which gen_DR would put in place of a perfective a rule or a
   // person chose (lernen: выучить, not научить).
@@ -853,6 +856,7 @@ class Builder {
   // The Russian words the entry being added reaches through third languages.
   std::map<std::string, int> reached_;
   bool entry_agreed_ = false;  // the entry AddEntry reads is one by agreement
+  std::vector<int> marked_senses_;  // of the entry AddEntry reads
   // Words met only in entries entered by agreement: their paradigm rows come
   // after those of the bilingual dictionary's words.
   std::set<const Coded*> late_;
@@ -929,6 +933,7 @@ bool Builder::AddTranslation(const std::string& t, int sense, char want, std::ve
   if (parts.size() > 4) return ++st_.losses.russian_phrase_long, false;
   Translation tr;
   tr.sense = sense;
+  tr.marked = sense > 0 && std::find(marked_senses_.begin(), marked_senses_.end(), sense) != marked_senses_.end();
   const auto reached = reached_.find(RussianKey(t));
   tr.paths = reached == reached_.end() ? 0 : reached->second;
   bool inflected = false;
@@ -992,6 +997,7 @@ void Builder::AddEntry(const DictdEntry& e) {
   c.dated = agreement_ != nullptr && agreement_->Dated(e.headword, e.pos);
   c.from_base = e.from_base;
   entry_agreed_ = e.agreed;
+  marked_senses_ = e.marked_senses;
   reached_.clear();
   // An entry by agreement ranks as the agreement chose it: a verb's other
   // aspect counts for it.
@@ -1085,25 +1091,31 @@ void Builder::AddEntry(const DictdEntry& e) {
     }
     std::erase_if(same, [&](const Translation& t) { return t.reached_only && t.paths <= best; });
   }
-  // The translations more dictionaries agree on first; among equals single
-  // words before phrases, each kind in the dictionary's order.
+  // The translations more dictionaries agree on first; among equals a plain
+  // sense before one of a register (Ross: конь before the elevated скакун),
+  // then single words before phrases, each kind in the dictionary's order.
   const auto by_agreement = [](const Translation& x, const Translation& y) {
     if (x.paths != y.paths) return x.paths > y.paths;
+    if (x.marked != y.marked) return y.marked;
     if (x.reached_only != y.reached_only) return y.reached_only;
     return x.words.size() == 1 && y.words.size() != 1;
   };
   const std::string first_before = same.empty() ? "" : same.front().Text();
   // The first of the pair's order: a single word of the class, else its
-  // first phrase, else a single word of another class, else its first.
+  // first phrase, else a single word of another class, else its first. Not
+  // one of a sense of a register: the Russian word is not the German word's
+  // main sense (отстоять: verstehen, seldom so; сексуальный: geil, slang).
   const auto single = [](const Translation& x) { return x.words.size() == 1; };
+  Translation* first = nullptr;
   if (const auto it = std::find_if(same.begin(), same.end(), single); it != same.end())
-    it->pair_first = !e.agreed;
+    first = &*it;
   else if (!same.empty())
-    same.front().pair_first = !e.agreed;
+    first = &same.front();
   else if (const auto jt = std::find_if(other.begin(), other.end(), single); jt != other.end())
-    jt->pair_first = !e.agreed;
+    first = &*jt;
   else if (!other.empty())
-    other.front().pair_first = !e.agreed;
+    first = &other.front();
+  if (first != nullptr) first->pair_first = !e.agreed && !first->marked;
   std::stable_sort(same.begin(), same.end(), by_agreement);
   std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
   std::stable_sort(other.begin(), other.end(),

@@ -1,6 +1,7 @@
 #include "tools/opendict/dictd.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "tools/opendict/text.h"
@@ -80,7 +81,56 @@ bool IsGrammaticalLabel(std::string_view word) {
   return word == "св" || word == "нсв" || word == "сов." || word == "несов.";
 }
 
+// A label of register in the German explanations of the German-Russian
+// dictionary: a sense seldom met in everyday text.
+bool IsRegisterLabel(std::string_view label) {
+  for (std::string_view l : {"selten", "veraltet", "veraltend", "altertümlich", "archaisch", "historisch", "gehoben",
+                             "dichterisch", "poetisch", "regional", "landschaftlich", "mundartlich", "österreichisch",
+                             "schweizerisch", "süddeutsch", "norddeutsch", "ostdeutsch", "salopp", "derb", "vulgär",
+                             "Jargon", "Slang", "Jugendsprache", "fachsprachlich"}) {
+    if (label == l) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::vector<int> MarkedSenses(std::string_view body) {
+  // Per sense: its explanations, and those that open with a label. A number
+  // alone on its line opens another explanation of the same translations
+  // (Ross: 2. конь, a horse, and " 3." the chess piece).
+  std::map<int, std::pair<int, int>> explained;
+  int sense = 0;
+  bool awaited = false;
+  for (const std::string& raw : Split(body, '\n')) {
+    const std::string line = Trim(raw);
+    if (const int n = SenseNumber(line); n > 0) {
+      if (HasCyrillic(Decode(line))) sense = n;
+      awaited = true;
+      continue;
+    }
+    if (!awaited || line.empty() || HasCyrillic(Decode(line)) || !HasLatin(Decode(line))) continue;
+    awaited = false;
+    bool marked = false;
+    // Each part of what stands before the colon is a label of its own
+    // ("Plural selten" is grammar, not register).
+    const std::size_t colon = line.find(':');
+    if (colon != std::string::npos && colon <= 80) {
+      std::string labels = line.substr(0, colon);
+      std::replace(labels.begin(), labels.end(), ';', ',');
+      for (const std::string& part : Split(labels, ',')) marked = marked || IsRegisterLabel(Trim(part));
+    }
+    std::pair<int, int>& e = explained[sense];
+    ++e.first;
+    e.second += marked ? 1 : 0;
+  }
+  // A translation is of a register where every explanation of it says so.
+  std::vector<int> out;
+  for (const auto& [n, e] : explained) {
+    if (n > 0 && e.second == e.first) out.push_back(n);
+  }
+  return out;
+}
 
 std::vector<std::string> SplitTranslations(std::string_view body, std::vector<int>* senses) {
   std::vector<std::string> out;
@@ -152,6 +202,7 @@ std::vector<DictdEntry> ReadDictd(std::string_view index, std::string_view text,
       e.translations = latin ? LatinTranslations(body.substr(nl + 1)) : SplitTranslations(body.substr(nl + 1), &e.senses);
       e.regional = latin && HasRegionLabel(body.substr(nl + 1));
       e.dated = latin && HasDatedLabel(body.substr(nl + 1));
+      if (!latin) e.marked_senses = MarkedSenses(body.substr(nl + 1));
     }
     if (!e.headword.empty()) out.push_back(std::move(e));
   }

@@ -34,6 +34,10 @@ struct DictdEntry {
   // ([obs.], [archaic], [veraltend]: dünken, Eidam); a label after a
   // translation is that translation's.
   bool dated = false;
+  // The numbered senses whose explanation opens with a label of register:
+  // rare, out of use, a region's, slang or a trade's (Ross: 1. скакун,
+  // gehoben; 2. конь).
+  std::vector<int> marked_senses = {};
 };
 
 // Entries in index order; an entry the index names twice is read once.
@@ -51,5 +55,11 @@ std::vector<std::string> LatinTranslations(std::string_view body);
 // notes in brackets and grammatical labels (св, нсв); `senses`, when given,
 // receives the number of the sense each is listed under.
 std::vector<std::string> SplitTranslations(std::string_view body, std::vector<int>* senses = nullptr);
+
+// The numbered senses of one entry's text (after its first line) whose
+// explanations, the lines of the source language after their translations,
+// each open with a label of register before the colon ("selten, veraltet:
+// ...").
+std::vector<int> MarkedSenses(std::string_view body);
 
 }  // namespace opendict

@@ -76,6 +76,26 @@ TEST(DictdTest, TranslationsWithoutNotesAndLabels) {
   for (const auto& c : cases) EXPECT_EQ(SplitTranslations(c.body), c.translations) << c.body;
 }
 
+// A sense whose every explanation opens with a label of register (rare, out
+// of use, a region's, slang, a trade's) is marked; a label among other words
+// before the colon, or grammar, is not one.
+TEST(DictdTest, SensesOfARegister) {
+  const struct {
+    const char* body;
+    std::vector<int> marked;
+  } cases[] = {
+      {"1. скакун\ngehoben, Plural 1: edles Pferd\n2. конь 2.\nPlural 2: Pferd\n 3.\nSpringer\n", {1}},
+      {"1. бабки\nDeutschland; salopp: Geld\n2. мох\nwurzellose Sporenpflanze\n", {1}},
+      {"1. отстоять\n; umgangssprachlich, selten: seine Zeit verbringen\n2. понимать\nerfassen\n", {1}},
+      // The second explanation of конь is plain: the horse is no word of a register.
+      {"1. скакун\nPferd\n2. конь\ngehoben: Pferd\n 3.\nSchach: Springer\n", {}},
+      {"1. лист\nPlural selten: Blatt\n2. кора\nRinde\n", {}},
+      {"1. лист\nBotanik: Blatt\n", {}},  // a field of knowledge, not a register
+      {"дом\nveraltet: Haus\n", {}},     // one sense, not numbered
+  };
+  for (const auto& c : cases) EXPECT_EQ(MarkedSenses(c.body), c.marked) << c.body;
+}
+
 TEST(DictdTest, ReadsHeadwordsClassesAndTranslations) {
   const std::string text =
       "Haus /haʊ̯s/ <n, neut>\nдом 2.\nzum Wohnen dienendes Gebäude\n 3.\nFamilie\n"
@@ -2315,6 +2335,34 @@ TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
   EXPECT_EQ(line(out.dr, "Zank").find("спор"), std::string::npos) << out.dr;
   EXPECT_EQ(line(out.rd, "вдруг [d]"), "") << out.rd;
   EXPECT_NE(line(out.rd, "власт [n 3").find("= Macht [n 3] ; Herrschaft [n 3]"), std::string::npos) << out.rd;
+}
+
+// A sense the bilingual dictionary labels of a register (Ross: 1. скакун,
+// gehoben) comes after a plain one that as many dictionaries give, and its
+// Russian word is not the German word's main sense in gen_RD.
+TEST(BuildSourcesTest, ASenseOfARegisterAfterAPlainOne) {
+  FakeLexicon russian = SampleLexicon();
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"и", "ей", "ям", "ей", "ями", "ях"}, "masc");
+  russian.Add("скакун", "скакун", masc);
+  russian.Add("конь", "кон", NounForms({"ь", "я", "ю", "я", "ем", "е"}, {"и", "ей", "ям", "ей", "ями", "ях"}, "masc"));
+  DictdEntry ross = Pair("Ross", "n", "neut", {"скакун", "конь"});
+  ross.senses = {1, 2};
+  ross.size = 500;  // a longer entry than Renner's: the commoner word, unmarked
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  std::string error;
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked);
+    ross.marked_senses = marked ? std::vector<int>{1} : std::vector<int>{};
+    const std::vector<DictdEntry> entries = {ross, Pair("Renner", "n", "masc", {"скакун"})};
+    ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error)) << error;
+    EXPECT_NE(out.dr.find(marked ? "\nRoss [n 4] = кон [n 1" : "\nRoss [n 4] = скакун [n 1"), std::string::npos)
+        << out.dr;
+    EXPECT_NE(out.rd.find(marked ? "] = Renner [n 1] ; Ross [n 4]\n" : "] = Ross [n 4] ; Renner [n 1]\n"),
+              std::string::npos)
+        << out.rd;
+  }
 }
 
 // A German plural-only noun translates a Russian one in gen_RD, and that
