@@ -59,13 +59,24 @@ Gender PronounGender(Sentence& sn, int w, Person person, Number number) {
   return Gender::Masculine;
 }
 
+// An adjective of the rule lexicon's `predicate_words` is another Russian
+// word as a predicate (froh: рад, not радостен).
+grammar::RuleRows PredicateWord(Sentence& sn, int w) {
+  return de_ru::lexicon::kPredicateWords.Rows(First(sn, w)->BaseText.view());
+}
+
 void WriteShortForm(Sentence& sn, int w, Gender gender) {
+  namespace predicate = de_ru::lexicon::predicate_words;
+  const grammar::RuleRows other = PredicateWord(sn, w);
   for (TReading* r = First(sn, w); r != nullptr; r = r->Next) {
     for (int n = 1; n <= r->EntryTotal; ++n) {
       TReadingEntry* e = EntryOf(r, n);
       if (e == nullptr || !ClassIs(e, WordClass::Adjective)) continue;
       e->SetTargetClass(WordClass::ShortAdjective);
       e->SetTargetGender(gender);
+      if (other.empty()) continue;
+      e->Form = other.front()[predicate::kRussian];
+      e->InflKey1 = other.front()[predicate::kKey];
     }
   }
 }
@@ -196,7 +207,9 @@ void ShortPredicateOfNoun(Sentence& sn) {
       // Of adjectives one after another the last is the predicate.
       if (!IsPlainAdjective(sn, a) || (a < place.to && IsPlainAdjective(sn, a + 1))) continue;
       const TReadingEntry* t = TargetMemberOf(First(sn, a), 1);
-      if (t != nullptr && de_ru::lexicon::kShortPredicateAdjectives.Contains(t->Form.view())) WriteShortForm(sn, a, gender);
+      if (t != nullptr &&
+          (de_ru::lexicon::kShortPredicateAdjectives.Contains(t->Form.view()) || !PredicateWord(sn, a).empty()))
+        WriteShortForm(sn, a, gender);
     }
   }
 }

@@ -62,7 +62,7 @@ TEST_F(PredicateFormsTest, ShortPredicateAfterPronoun) {
        "src=froh base=froh a a радостн k1=A2\nsrc=. !! !! .\n",
        ShortPredicateAfterPronoun,
        "src=ich base=ich n n я f=11\nsrc=bin base=sei v v * vk=s f=11\nsrc=furchtbar base=furchtbar d d ужасно\n"
-       "src=froh base=froh a s радостн k1=A2 tg=1\nsrc=. !! !! .\n"},
+       "src=froh base=froh a s рад k1=01 tg=1\nsrc=. !! !! .\n"},
       {"a question that opens with the copula",
        "cap=1 src=Bist base=sei v v * vk=s f=21\nsrc=du base=du n n ты f=11\nsrc=bereit base=bereit a a готов k1=A2\n"
        "src=? !! !! ?\n",
@@ -110,6 +110,12 @@ TEST_F(PredicateFormsTest, ShortPredicateOfNoun) {
        ShortPredicateOfNoun,
        "src=Das t t * f=14\nsrc=Essen n n ед c30=3 f=14\nsrc=ist base=sei v v * vk=s f=31\n"
        "src=fertig base=fertig a s готов k1=A1 tg=3\nsrc=. !! !! .\n"},
+      {"a predicate word of the rule lexicon is its own Russian word (Meine Mutter ist froh → Моя мать рада)",
+       "src=Mutter n n матер c30=3 f=13\nsrc=ist base=sei v v * vk=s f=31\n"
+       "src=froh base=froh a a радостн k1=A1\nsrc=. !! !! .\n",
+       ShortPredicateOfNoun,
+       "src=Mutter n n матер c30=3 f=13\nsrc=ist base=sei v v * vk=s f=31\n"
+       "src=froh base=froh a s рад k1=01 tg=3\nsrc=. !! !! .\n"},
       {"a plural noun, nicht and sehr passed over",
        "src=Kinder n n дет c30=1 f=12\nsrc=nicht d d не\nsrc=sind base=sei v v * vk=s f=32\n"
        "src=sehr d d очень\nsrc=krank base=krank a a больн k1=AO\nsrc=. !! !! .\n",
