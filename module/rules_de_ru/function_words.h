@@ -339,6 +339,8 @@ struct ThirdPersonCases {
 };
 inline constexpr auto kEmu = platform::cp1251("ему");
 inline constexpr auto kImForm = platform::cp1251("им");
+// What он's forms take after a preposition: по нему, к ней.
+inline constexpr auto kPrepositionalN = platform::cp1251("н");
 inline constexpr ThirdPersonCases kThirdPersonCases[] = {
     {kOn.view(), kEgo.view(), kEmu.view()},
     {kOno.view(), kEgo.view(), kEmu.view()},

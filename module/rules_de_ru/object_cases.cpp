@@ -4,6 +4,7 @@
 #include "module/grammar/sentence.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
 
@@ -40,7 +41,9 @@ void ThirdPersonForm(Sentence& sn, int w, Case c) {
   }
 }
 
-void GiveObjectCase(Sentence& sn, int v, Case c) {
+// The first object group of the clause of verb v takes case c; its first
+// word, 0 where there is none.
+int GiveObjectCase(Sentence& sn, int v, Case c, int& object) {
   int start = v;
   while (start > 1 && !EndsClause(sn, start - 1, kClauseBoundary)) --start;
   for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
@@ -50,8 +53,43 @@ void GiveObjectCase(Sentence& sn, int v, Case c) {
     if (first > 1 && SubclassIs(WordEntry(sn, first - 1, 1), WordClass::Preposition)) continue;
     for (int w = first; w <= x; ++w) SetCaseOfWord(sn, w, c);
     ThirdPersonForm(sn, x, c);
+    object = x;
+    return first;
+  }
+  return 0;
+}
+
+// он's forms written whole take н after a preposition (по нему, к ней).
+bool IsThirdPersonForm(std::string_view f) {
+  for (const ThirdPersonCases& p : kThirdPersonCases)
+    if (f == p.genitive || f == p.dative) return true;
+  return false;
+}
+
+// The Russian preposition goes before the first word of the group from
+// first to object that writes something.
+void WritePrepositionBefore(Sentence& sn, int first, int object, std::string_view preposition) {
+  for (int w = first; w <= object; ++w) {
+    TReadingEntry* e = WordEntry(sn, w, 1);
+    const std::string_view form = e->Form.view();
+    if (form.empty() || form == kUnsaidForm) continue;
+    FormString written(preposition);
+    written += ' ';
+    if (w == object && IsThirdPersonForm(form)) written += kPrepositionalN.view();
+    written += form;
+    KeepFirstReading(sn, w);
+    WordEntry(sn, w, 1)->Form = written;
     return;
   }
+}
+
+// A verb of verb_object_prepositions at v: its object group takes the row's
+// case and preposition.
+void GivePrepositionOfTheObject(Sentence& sn, int v, grammar::RuleRow row) {
+  namespace prepositions = de_ru::lexicon::verb_object_prepositions;
+  int object = 0;
+  const int first = GiveObjectCase(sn, v, static_cast<Case>(row.CaseDigit(prepositions::kCase)), object);
+  if (first != 0) WritePrepositionBefore(sn, first, object, row[prepositions::kPreposition]);
 }
 
 }  // namespace
@@ -62,8 +100,12 @@ void ObjectCaseOfTheVerb(Sentence& sn) {
     if (!IsVerbWord(sn, v)) continue;
     const TReadingEntry* target = TargetMemberOf(First(sn, v), 1);
     if (target == nullptr) continue;
-    const grammar::RuleRows rows = de_ru::lexicon::kVerbObjectCases.Rows(target->Form.view());
-    if (!rows.empty()) GiveObjectCase(sn, v, static_cast<Case>(rows.front().CaseDigit(cases::kCase)));
+    int object = 0;
+    if (const grammar::RuleRows rows = de_ru::lexicon::kVerbObjectCases.Rows(target->Form.view()); !rows.empty())
+      GiveObjectCase(sn, v, static_cast<Case>(rows.front().CaseDigit(cases::kCase)), object);
+    else if (const grammar::RuleRows with = de_ru::lexicon::kVerbObjectPrepositions.Rows(target->Form.view());
+             !with.empty())
+      GivePrepositionOfTheObject(sn, v, with.front());
   }
 }
 

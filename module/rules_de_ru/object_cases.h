@@ -12,6 +12,12 @@ namespace mireld {
 // `verb_object_cases` gives the first object group of its clause (a noun or
 // pronoun in the German accusative or dative, after no preposition, not a
 // noun of time, with no case of a step's) the row's case.
+//
+// A verb of the rule lexicon's `verb_object_prepositions`, whose object
+// Russian gives a preposition, gives the group the row's case and its first
+// written word the preposition before it, a pronoun of the third person its
+// н: Ich vermisse dich → Я скучаю по тебе, was скучаю тебя; Wir vermissen
+// ihn → Мы скучаем по нему.
 void ObjectCaseOfTheVerb(Sentence& sn);
 
 }  // namespace mireld

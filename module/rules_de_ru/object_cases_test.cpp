@@ -54,5 +54,31 @@ TEST_F(ObjectCasesTest, ObjectCaseOfTheVerb) {
   });
 }
 
+TEST_F(ObjectCasesTest, ObjectCaseWithAPreposition) {
+  RunEdits({
+      {"скучать: по and the dative of a pronoun that declines (Ich vermisse dich → Я скучаю по тебе)",
+       "src=ich n n я f=11\nsrc=vermisse v v скуча c30=0 f=11\nsrc=dich n n т k1=т1 f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=ich n n я f=11\nsrc=vermisse v v скуча c30=0 f=11\nsrc=dich n n \"по т\" k1=т1 tc=3 f=41\n"
+       "src=. !! !! .\n"},
+      {"a pronoun of the third person written whole takes н (Wir vermissen ihn → Мы скучаем по нему)",
+       "src=wir n n мы f=12\nsrc=vermissen v v скуча c30=0 f=12\nsrc=ihn n n его f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=wir n n мы f=12\nsrc=vermissen v v скуча c30=0 f=12\nsrc=ihn n n \"по нему\" tc=3 f=41\n"
+       "src=. !! !! .\n"},
+      {"по before the group's first written word, past the article (den großen Hund → по большой собаке)",
+       "src=ich n n я f=11\nsrc=vermisse v v скуча c30=0 f=11\nsrc=den t d *\nsrc=großen a a больш k1=01 f=41\n"
+       "src=Hund n n собак c30=3 f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=ich n n я f=11\nsrc=vermisse v v скуча c30=0 f=11\nsrc=den t d *\n"
+       "src=großen a a \"по больш\" k1=01 tc=3 f=41\nsrc=Hund n n собак c30=3 tc=3 f=41\n"
+       "src=. !! !! .\n"},
+      {"another verb stays (Ich sehe dich)",
+       "src=ich n n я f=11\nsrc=sehe v v виж c30=0 f=11\nsrc=dich n n т k1=т1 f=41\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=ich n n я f=11\nsrc=sehe v v виж c30=0 f=11\nsrc=dich n n т k1=т1 f=41\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
