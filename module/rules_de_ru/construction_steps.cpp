@@ -14,6 +14,7 @@
 #include "module/rules_de_ru/counted_groups.h"
 #include "module/rules_de_ru/dative_persons.h"
 #include "module/rules_de_ru/dative_states.h"
+#include "module/rules_de_ru/es_objects.h"
 #include "module/rules_de_ru/etwas_adjectives.h"
 #include "module/rules_de_ru/existence_steps.h"
 #include "module/rules_de_ru/fronted_objects.h"
@@ -140,6 +141,7 @@ constexpr ConstructionStep kSteps[] = {
     {SubjectPronounBeforeVerb, {.words = kPersonalPronouns}},
     {SieOfASingularCopula, {.words = kSieWords}},
     {AdjectiveAfterEtwas, {.words = kEtwasNichts}},
+    {EsOfAFact, {.words = kEsWords}},
     {NounSubjectAfterVerb},
     {CoordinatedVerbKeepsSubject, {.words = kUndOder}},
     {WelchGroupAsObject, {.words = kWelchForms}},

@@ -339,6 +339,10 @@ struct ThirdPersonCases {
 };
 inline constexpr auto kEmu = platform::cp1251("ему");
 inline constexpr auto kImForm = platform::cp1251("им");
+// es as a fact known or said, written whole: Ich weiß es: Я знаю это; Ich
+// weiß es nicht: Я не знаю этого.
+inline constexpr auto kEto = platform::cp1251("это");
+inline constexpr auto kEtogo = platform::cp1251("этого");
 // What он's forms take after a preposition: по нему, к ней.
 inline constexpr auto kPrepositionalN = platform::cp1251("н");
 inline constexpr ThirdPersonCases kThirdPersonCases[] = {
