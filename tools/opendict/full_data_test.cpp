@@ -109,6 +109,8 @@ TEST(GeneralDictionariesTest, GermanToRussian) {
             {"Er verzichtet auf das Geld.", {"отказывается от денег"}},
             {"Die Arbeiter kämpfen um ihre Rechte.", {"борются за"}},
             {"Deutschland grenzt an Polen.", {"граничит с Польшей"}},
+            // A particle verb the pair lacks whose particle makes another verb than its verb's.
+            {"Die Regierung kündigt neue Steuern an.", {"объявляет"}},
             // A rule-lexicon word inflected through a generated paradigm key (majority_words).
             {"Die meisten Menschen arbeiten viel.", {"Большинство людей"}},
             {"Mit den meisten Kollegen spreche ich oft.", {"большинством коллег"}},

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   const int reflexive = agreement.GiveReflexiveMark(entries, {"eng", "nld", "ita"});
   const std::vector<opendict::DictdEntry> agreed = agreement.Entries(entries);
   entries.insert(entries.end(), agreed.begin(), agreed.end());
-  const int particle_verbs = opendict::AddParticleVerbs(entries, german.verbs, agreement.GermanWords());
+  const int particle_verbs = opendict::AddParticleVerbs(entries, german.verbs, agreement.GermanWords(), &agreement);
   const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian, &agreement);
   const int feminine = opendict::AddFeminineNouns(entries, german.nouns, russian);
   opendict::BuildResult result;

@@ -2791,6 +2791,37 @@ TEST(ParticleVerbsTest, TheVerbWithoutItsParticleTranslates) {
                                                                     {"nachkühlen", {"охлаждать"}}}));
 }
 
+// Where two third languages lead from a particle verb to a Russian verb and
+// none to its verb's translations, the particle makes another verb: those
+// verbs stand for the guess (ankündigen: объявлять, not kündigen's
+// увольнять). A guess a third language confirms, or that no two languages
+// contradict with a verb of their own, stays.
+TEST(ParticleVerbsTest, ThirdLanguagesOverruleAGuessTheyContradict) {
+  std::vector<DictdEntry> entries = {
+      Pair("kündigen", "v", "", {"увольнять"}),
+      Pair("laden", "v", "", {"заряжать", "загружать"}),
+      Pair("sagen", "v", "", {"говорить"}),
+  };
+  const Json verbs = ParseOrDie(R"({"kündigen":{},"laden":{},"sagen":{},
+      "ankündigen":{"hasPrefix":true},"aufladen":{"hasPrefix":true},"absagen":{"hasPrefix":true}})");
+  Agreement a;
+  a.AddLanguage("eng",
+                {Pair("ankündigen", "v", "", {"announce"}), Pair("aufladen", "v", "", {"charge", "load"}),
+                 Pair("absagen", "v", "", {"cancel"})},
+                {{"announce", {"объявлять", "объявление"}}, {"charge", {"заряжать"}}, {"cancel", {"отменять"}}});
+  a.AddLanguage("fra", {Pair("ankündigen", "v", "", {"annoncer"}), Pair("aufladen", "v", "", {"charger"})},
+                {{"annoncer", {"объявлять", "анонсировать"}}, {"charger", {"грузить"}}});
+  const std::size_t before = entries.size();
+  ASSERT_EQ(AddParticleVerbs(entries, verbs, a.GermanWords(), &a), 3);
+  std::map<std::string, std::vector<std::string>> added;
+  for (std::size_t i = before; i < entries.size(); ++i) added[entries[i].headword] = entries[i].translations;
+  EXPECT_EQ(added, (std::map<std::string, std::vector<std::string>>{
+                       {"ankündigen", {"объявлять"}},               // two languages' verb, not their noun
+                       {"aufladen", {"заряжать", "загружать"}},      // confirmed by one
+                       {"absagen", {"говорить"}}}));                 // one language alone: the guess
+  EXPECT_TRUE(IsRussianInfinitive("беречь") && IsRussianInfinitive("нестись") && !IsRussianInfinitive("объявление"));
+}
+
 TEST(ParticleVerbsTest, AVerbWithManyGroupsTakesTheMostCarriedOnly) {
   std::vector<DictdEntry> entries = {Pair("machen", "v", "", {"делать"})};
   const char* const particles[] = {"ab", "an", "auf", "aus", "bei", "ein", "mit", "nach",

@@ -20,8 +20,41 @@ std::string SeparableParticle(const std::string& infinitive, const std::set<std:
   return longest;
 }
 
+bool IsRussianInfinitive(const std::string& word) {
+  std::string w = word;
+  if (w.ends_with("ся") || w.ends_with("сь")) w.resize(w.size() - std::string("ся").size());
+  return w.find(' ') == std::string::npos && (w.ends_with("ть") || w.ends_with("ти") || w.ends_with("чь"));
+}
+
+namespace {
+
+// The guess's translations, or the verbs two third languages lead to where
+// they lead to none of those (see AddParticleVerbs).
+std::vector<std::string> ConfirmedTranslations(const std::string& infinitive, const DictdEntry& from,
+                                               const Agreement& agreement) {
+  const std::map<std::string, int> reached = agreement.Reached(infinitive, true);
+  for (const std::string& t : from.translations) {
+    if (reached.count(RussianKey(t)) != 0) return from.translations;
+  }
+  if (reached.empty()) return from.translations;
+  std::vector<std::pair<int, std::string>> verbs;
+  for (const auto& [word, languages] : reached) {
+    if (languages >= 2 && IsRussianInfinitive(word)) verbs.emplace_back(-languages, word);
+  }
+  std::sort(verbs.begin(), verbs.end());
+  std::vector<std::string> out;
+  for (const auto& [languages, word] : verbs) {
+    if (out.size() == 3) break;
+    out.push_back(word);
+  }
+  // No verb two languages agree on: the guess, as without them.
+  return out.empty() ? from.translations : out;
+}
+
+}  // namespace
+
 int AddParticleVerbs(std::vector<DictdEntry>& entries, const Json& verbs,
-                     const std::vector<Agreement::GermanWord>& carried) {
+                     const std::vector<Agreement::GermanWord>& carried, const Agreement* agreement) {
   // Each verb's commonest entry (the longest); a verb the data gives only
   // with sich gives none: its particle verb need not be reflexive.
   std::map<std::string, const DictdEntry*> base;
@@ -78,10 +111,12 @@ int AddParticleVerbs(std::vector<DictdEntry>& entries, const Json& verbs,
     const std::string verb = infinitive.substr(particle.size());
     if (++groups[verb] > kMaxVerbGroups) continue;
     const DictdEntry& from = *base.at(verb);
+    std::vector<std::string> translations =
+        agreement != nullptr ? ConfirmedTranslations(infinitive, from, *agreement) : from.translations;
     added.push_back(DictdEntry{.headword = infinitive,
                                .pos = std::string(1, 'v'),
                                .gender = {},
-                               .translations = from.translations,
+                               .translations = std::move(translations),
                                .size = 0,
                                .senses = from.senses,
                                .agreed = true,

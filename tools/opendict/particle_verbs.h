@@ -35,8 +35,16 @@ inline constexpr int kMinParticleVerbSources = 2;
 // rest after a separable particle is one: the rest's translations, marked
 // from_base; those at least kMinParticleVerbSources carry, the more
 // carried first, while the rest's groups are fewer than kMaxVerbGroups.
-// Returns how many it added.
+// With `agreement`, where third languages lead from the particle verb to
+// Russian words but to none of the rest's, the particle makes another verb
+// (ankündigen is no kündigen: увольнять): the Russian verbs two of them lead
+// to, the most languages' first, where there are any. Returns how many it
+// added.
 int AddParticleVerbs(std::vector<DictdEntry>& entries, const Json& verbs,
-                     const std::vector<Agreement::GermanWord>& carried);
+                     const std::vector<Agreement::GermanWord>& carried, const Agreement* agreement = nullptr);
+
+// Whether a Russian word is written as an infinitive (-ть, -ти, -чь, with
+// or without -ся, -сь).
+bool IsRussianInfinitive(const std::string& word);
 
 }  // namespace opendict
