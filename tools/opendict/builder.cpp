@@ -399,6 +399,9 @@ using RankedTargets = std::vector<std::pair<std::tuple<int, int, int, int, int, 
 
 struct RdGroup {
   std::string source;
+  // An adjective's short masculine spelt otherwise than its stem (голоден),
+  // a stem variant where the group is its stem's only one.
+  std::string short_masculine;
   RankedTargets targets;
   // Phrase items: the words after the headword -> their German words.
   std::map<std::string, RankedTargets> items;
@@ -1853,6 +1856,7 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
         return;
       }
       RdGroup& g = rd[r.word.stem][src];
+      if (!hand_forms.count(r.word.short_masculine)) g.short_masculine = r.word.short_masculine;
       g.source = src;
       g.targets.emplace_back(ranked, r.word.pos == 'w' && german == target && !reflexive_target.empty()
                                          ? reflexive_target
@@ -1978,8 +1982,12 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
     }
     for (RdGroup* group : ordered) {
       RdGroup& g = *group;
-      // A group of phrases alone has no translations of its own.
-      out_.rd += g.source + (g.targets.empty() ? "" : " =" + JoinTargets(g.targets, st_.losses.rd_cut)) + "\n";
+      // A group of phrases alone has no translations of its own. Another
+      // group of the stem, a record of its own once the headword differs,
+      // would read differently: no variant beside one.
+      std::string source = g.source;
+      if (groups.size() == 1 && !g.short_masculine.empty()) source.insert(stem.size(), "/" + g.short_masculine);
+      out_.rd += source + (g.targets.empty() ? "" : " =" + JoinTargets(g.targets, st_.losses.rd_cut)) + "\n";
       // In byte order, as the phrase search walks them.
       for (auto& [words, targets] : g.items) {
         out_.rd += "+ " + words + " =" + JoinTargets(targets, st_.losses.rd_cut) + "\n";

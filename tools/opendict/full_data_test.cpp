@@ -185,6 +185,10 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             // A verb's object as the German verb governs it (verb_governments).
             {"Мы пользуемся этой программой.", {"benutzen dieses Programm"}},
             {"Он мечтает о новой машине.", {"träumt vom neuen Auto"}},
+            // A short masculine with a vowel its stem lacks; an adjective beside a noun of its stem.
+            {"Этот путь опасен.", {"gefährlich"}},
+            {"Этот план невозможен.", {"unmöglich"}},
+            {"Это сильные животные.", {"starke Tiere"}},
             // A form the lexicon spells two ways read in either; a superlative; лет a plural.
             {"Я подарил маме цветы.", {"Blumen"}},
             {"Он потерял пять килограммов.", {"fünf Kilogramm"}},

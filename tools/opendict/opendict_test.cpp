@@ -903,6 +903,32 @@ TEST(RussianWordTest, ASuperlativeAsAnAdjective) {
   EXPECT_EQ(CodeRussianWord(lx, "лучший", 'a').pos, 0);
 }
 
+// An adjective's short masculine with a vowel its stem lacks (опасен beside
+// опасн-а) is kept for gen_RD to index the word by; one spelt as the bare
+// stem (нов) is read from the stem already.
+TEST(RussianWordTest, AShortMasculineSpeltOtherwiseThanTheStem) {
+  FakeLexicon lx = SampleLexicon();
+  const char* kCase[] = {"nomn", "gent", "datv", "accs", "ablt", "loct"};
+  const std::vector<std::pair<const char*, std::vector<const char*>>> blocks = {
+      {"masc,sing", {"ый", "ого", "ому", "ый", "ым", "ом"}},
+      {"plur", {"ые", "ых", "ым", "ые", "ыми", "ых"}},
+      {"femn,sing", {"ая", "ой", "ой", "ую", "ой", "ой"}},
+      {"neut,sing", {"ое", "ого", "ому", "ое", "ым", "ом"}}};
+  auto adjective = [&](const std::string& stem_end, const std::string& short_masculine) {
+    std::vector<std::pair<std::string, std::string>> forms;
+    for (const auto& [gn, endings] : blocks) {
+      for (int c = 0; c < 6; ++c) forms.push_back({stem_end + endings[c], std::string("ADJF,Qual ") + gn + "," + kCase[c]});
+    }
+    forms.push_back({short_masculine, "ADJS,Qual masc,sing"});
+    forms.push_back({stem_end + "а", "ADJS,Qual femn,sing"});
+    return forms;
+  };
+  lx.Add("опасный", "опас", adjective("н", "ен"));
+  lx.Add("новый", "нов", adjective("", ""));
+  EXPECT_EQ(CodeRussianWord(lx, "опасный", 'a').short_masculine, "опасен");
+  EXPECT_EQ(CodeRussianWord(lx, "новый", 'a').short_masculine, "");
+}
+
 // A paradigm source read back: the key of a word's rows, and a key's rows.
 TEST(RussianWordTest, KeysOfTheLoadedSource) {
   const FakeLexicon lx = SampleLexicon();

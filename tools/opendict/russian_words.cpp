@@ -260,6 +260,13 @@ bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   if (n == 0) return false;
   w.stem = PlainYo(Encode(std::u32string_view(blocks[0].forms[0]).substr(0, n)));
   for (const auto& b : blocks) w.a.push_back(RowOf(b, n));
+  // The short masculine with a vowel the stem lacks (голоден, спокоен).
+  if (lx.form == 0) {
+    if (const RuForm* f = FindForm(p, {"ADJS", "masc", "sing"}); f != nullptr) {
+      const std::string s = PlainYo(lx.stem + f->suffix);
+      if (s != w.stem && s.size() > w.stem.size() / 2) w.short_masculine = s;
+    }
+  }
   // The comparative the adjective's rows lack (важнее), not the colloquial
   // -ей nor the forms with по- (поважнее).
   for (const RuForm& f : p.forms) {

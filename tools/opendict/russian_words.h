@@ -62,6 +62,9 @@ struct RussianWord {
   ParadigmUnit a;        // paradigm key A
   ParadigmUnit b;        // paradigm key B (noun plural, verb group 40)
   std::vector<std::string> comparatives;  // adjectives: the comparative in -е (важнее, старше), stored form
+  // Adjectives: the short masculine where it is not the bare stem, which the
+  // analysis reads (голоден beside голодн-а), stored form; empty otherwise.
+  std::string short_masculine;
 };
 
 // Codes a lemma from its lexemes: the first lexeme of a usable class wins,
