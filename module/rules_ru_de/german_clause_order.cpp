@@ -127,7 +127,8 @@ FormString SplitReflexive(Sentence& sn, int w, int e) {
     if (k == 0) continue;
     TReadingEntry* m = EntryOf(r, k);
     std::string_view form = m->Form.view();
-    std::size_t blank = form.find(' ');
+    // The pronoun is the form's last word, after a zu put before it.
+    std::size_t blank = form.rfind(' ');
     if (m->ObjectKind() != VerbObject::Reflexive || blank == std::string_view::npos) continue;
     text = form.substr(blank + 1);
     m->Form = form.substr(0, blank);
@@ -186,6 +187,28 @@ bool SplitVerbMember(Sentence& sn, int w, int c, int t, int& inserted) {
 
 namespace {
 
+// The reflexive pronoun of the infinitive (member e of word verbAt) that the
+// verb at `governor` governs: a zu-infinitive's clause opens with it, after
+// the comma put in before it (hat begonnen, sich ... vorzubereiten); a bare
+// infinitive's follows the governor (will sich ... vorbereiten).
+void PlaceReflexiveOfInfinitive(Sentence& sn, int verbAt, int e, int governor, int& inserted) {
+  int comma = 0;
+  for (int x = governor + 1; x < verbAt && comma == 0; ++x)
+    if (SourceOf(sn, x) == ",") comma = x;
+  const FormString text = SplitReflexive(sn, verbAt, e);
+  if (text.empty()) return;
+  if (comma == 0 || !InsertPlaceholderWord(sn, comma + 1)) {
+    AppendToMember1(sn, governor, text);
+    return;
+  }
+  ++inserted;
+  TReading* pronoun = FirstReadingOf(sn, comma + 1);
+  TReadingEntry* m = EntryOf(pronoun, 1);
+  m->SetClasses(WordClass::Adverb);
+  m->Form = text;
+  pronoun->SetMark(WordMark::Settled);
+}
+
 // The verb member e of word w is one the bracket moves (an infinitive after
 // its governor, a participle after sein/werden); it goes to the clause
 // boundary t, and "nicht" before its governor goes along.
@@ -224,10 +247,7 @@ void MoveGovernedVerb(Sentence& sn, int w, int e, int t, int governor, bool take
     MoveWordRight(sn, static_cast<std::int16_t>(verbAt), static_cast<std::int16_t>(governor - 1));
     --governorAt;
   }
-  if (takesReflexive) {
-    FormString text = SplitReflexive(sn, verbAt, e);
-    if (!text.empty()) AppendToMember1(sn, governorAt, text);
-  }
+  if (takesReflexive) PlaceReflexiveOfInfinitive(sn, verbAt, e, governorAt, inserted);
 }
 
 // Cuts the composed form of word w after its first word: the auxiliary stays

@@ -873,6 +873,27 @@ TEST_F(GermanSentenceTest, VerbLastInASubordinateClauseCutByARelativeClause) {
   });
 }
 
+// The reflexive pronoun of an infinitive its finite verb governs: after the
+// comma put in before a zu-infinitive, so it opens that infinitive's clause;
+// after the governor of a bare infinitive.
+TEST_F(GermanSentenceTest, ReflexiveOfAGovernedInfinitive) {
+  Run({
+      {"a zu-infinitive with a phrase",
+       "src=она n n sie f=11 c30=3\nsrc=решила wc=w v v \"hat beschlossen\" f=03\n"
+       "src=заниматься w w \"beschäftigen sich\" iv=s f=00\nsrc=с p p mit\nsrc=музыкой n n \"der Musik\" f=53\n"
+       "src=. . . .\n",
+       "sie hat beschlossen , sich mit der Musik zu beschäftigen ."},
+      {"a zu-infinitive alone after a simple verb",
+       "src=я n n ich f=11\nsrc=забыл v v vergaß f=01\nsrc=умыться w w \"waschen mich\" iv=s f=00\n"
+       "src=. . . .\n",
+       "ich vergaß , mich zu waschen ."},
+      {"a bare infinitive after a modal",
+       "src=мы n n wir f=12 c30=6\nsrc=можем ec2=1 v v können vk=m f=12 ; p \"\" *\n"
+       "src=встретиться w w \"treffen uns\" iv=s f=00\nsrc=завтра d d morgen\nsrc=. . . .\n",
+       "wir können uns morgen treffen ."},
+  });
+}
+
 // An opening subordinate clause ends at the comma put in before the
 // infinitive its verb governs: its verb goes last before that comma, the
 // infinitive's clause follows, and the main clause after both keeps its verb
