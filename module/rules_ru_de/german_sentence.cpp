@@ -1297,11 +1297,32 @@ int SubjectGroupEnd(Sentence& sn, int start) {
   return end;
 }
 
+// Whether с at word s joins a companion to the subject (Мама с папой, Я с
+// Томом): a person, a name or a pronoun after it. A noun of no person says
+// how (Мы с радостью принимаем, Дети с восторгом смотрели), and so does a
+// phrase of the dictionary (с удовольствием: gern).
+bool CompanionAfterWith(Sentence& sn, int s) {
+  if (SourceOf(sn, s).find(' ') != std::string_view::npos) return false;
+  std::int16_t nw = 0, ne = 0, notFound = 1;
+  FindFollowingNoun(sn, s, nw, ne, notFound);
+  if (notFound != 0) return true;
+  if (IsGermanPersonalPronoun(sn, nw)) return true;
+  for (const TReading* r = FirstReadingOf(sn, nw); r != nullptr; r = r->Next) {
+    if (r->WordSpan == 0 || r->ListedName || r->Sense() == SenseMark::Animate) return true;
+    // A person's noun of the lexicon, its article before it (mit dem Papa).
+    const TReadingEntry* e = EntryOf(r, 1);
+    const std::string_view form = e == nullptr ? std::string_view() : e->Form.view();
+    const std::string_view noun = form.substr(form.rfind(' ') + 1);
+    if (ru_de::lexicon::kCompanionNouns.Contains(noun) || ru_de::lexicon::kProfessions.Contains(noun)) return true;
+  }
+  return false;
+}
+
 // Verb second over anything Russian puts between the subject group and the
 // finite verb: objects, prepositional phrases, adverbs (Я об этом уже слышал
 // → Ich habe davon schon gehört; Моя кошка всё время мяукает → Meine Katze
 // miaut die ganze Zeit). A "не" right before the verb goes along. Not across
-// a comma or a conjunction, nor over с + a noun after the subject of a
+// a comma or a conjunction, nor over с + a companion after the subject of a
 // plural verb (Мама с папой любили: both are the subject; Я с Томом пошёл →
 // Ich bin mit Tom gegangen), and only a verb with a person.
 // Answers the verb's new position.
@@ -1314,7 +1335,9 @@ int VerbAfterSubjectGroup(Sentence& sn, int start, int verb, int member) {
   const platform::String255 after = GetRussianSourceWord(sn, end + 1);
   const bool plural = v->Pair(1).NumberIs(Number::Plural) ||
                       (v->Pair(1).PersonIs(Person::None) && v->Pair(1).AsGender() == Gender::Plural);
-  if (end == 0 || end + 1 >= first || (plural && (after == kS.view() || after == kSo.view()))) return verb;
+  if (end == 0 || end + 1 >= first ||
+      (plural && (after == kS.view() || after == kSo.view()) && CompanionAfterWith(sn, end + 1)))
+    return verb;
   // A copula the copula steps put stands where it belongs.
   if (FirstReadingOf(sn, verb)->Mark() == WordMark::Settled) return verb;
   for (int x = end + 1; x < first; ++x)

@@ -873,6 +873,25 @@ TEST_F(GermanSentenceTest, VerbLastInASubordinateClauseCutByARelativeClause) {
   });
 }
 
+// с and a noun of no person between a subject and its plural verb say how:
+// the verb goes second over them; a companion belongs to the subject.
+TEST_F(GermanSentenceTest, VerbSecondOverWithOfManner) {
+  Run({
+      {"a noun of no person",
+       "src=мы n n wir f=12 c30=6\nsrc=с p p mit\nsrc=радостью n n \"der Freude\" f=53\n"
+       "src=принимаем v v akzeptieren f=12\nsrc=предложение n n \"das Angebot\" f=41\nsrc=. . . .\n",
+       "wir akzeptieren mit der Freude ein Angebot ."},
+      {"a phrase of the dictionary",
+       "src=мы n n wir f=12 c30=6\nsrc=\"с удовольствием\" p d gern\nsrc=придём v v kommen f=12\n"
+       "src=. . . .\n",
+       "wir kommen gern ."},
+      {"a companion of the lexicon stays with the subject",
+       "src=мама n n \"die Mama\" f=11 c30=3\nsrc=с p p mit\nsrc=папой n n \"dem Papa\" f=51\n"
+       "src=танцевали v v tanzten f=02\nsrc=. . . .\n",
+       "die Mama mit dem Papa tanzten ."},
+  });
+}
+
 // The reflexive pronoun of an infinitive its finite verb governs: after the
 // comma put in before a zu-infinitive, so it opens that infinitive's clause;
 // after the governor of a bare infinitive.
