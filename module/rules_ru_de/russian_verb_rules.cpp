@@ -249,7 +249,8 @@ void DativeWordBecomesNominative(Sentence& sn, int w, WordClass sub) {
 // придётся умереть): it becomes the subject in the nominative, and the
 // modal takes its number. Returns false when there is none.
 bool DativeGroupBecomesSubject(Sentence& sn, int at, int from, FeaturePair& person) {
-  if (at < from) return false;
+  // A phrase of the dictionary (таким образом: so) is no noun group.
+  if (at < from || SourceOf(sn, at).find(' ') != std::string_view::npos) return false;
   const bool noun = DativeReadingAt(sn, at, WordClass::Noun);
   if (!noun && !DativeReadingAt(sn, at, WordClass::Adjective)) return false;
   int first = at;

@@ -177,6 +177,11 @@ TEST_F(RussianVerbRulesTest, ImpersonalModal) {
            "src=. . . .\n",
            "src=по p p nach\nsrc=субботам n n Samstag f=32\nsrc=можно v v könn c30=\\0 c32=0 vk=m pk=g f=31\n"
            "src=спать v v schlaf f=00\nsrc=. . . .\n"},
+          {"a phrase of the dictionary before it is no noun group (таким образом: so)",
+           "cap=1 src=\"Таким образом\" a d so f=51,32\nsrc=можно d d möglich\nsrc=спать v v schlaf f=00\n"
+           "src=. . . .\n",
+           "cap=1 src=\"Таким образом\" a d so f=51,32\nsrc=можно v v könn c30=\\0 c32=0 vk=m pk=g f=31\n"
+           "src=спать v v schlaf f=00\nsrc=. . . .\n"},
           {"им, the dative of они: sie müssen",
            "cap=1 src=Им n n er c32=1 f=32\nsrc=нужно d d nötig\nsrc=уйти v v geh f=00\nsrc=. . . .\n",
            "cap=1 src=Им n n Sie c32=1 f=11\nsrc=нужно v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=32\nsrc=уйти v v geh f=00\n"
