@@ -156,18 +156,22 @@ const String255 kNoWord;
 const String255& Make(Sentence& sn, const TWordSlot& slot, int w, SourceWordKind kind) {
   const std::string_view text = slot.FirstReading->SourceText.view();
   if (!sn.SourceWords) sn.SourceWords = std::make_unique<SourceWordMemos>();
-  SourceWordMemo& m = (*sn.SourceWords)[static_cast<std::size_t>(w)][MemoSlot(kind)];
+  auto& memos = (*sn.SourceWords)[static_cast<std::size_t>(w)];
   const bool russian = kind == SourceWordKind::Russian || kind == SourceWordKind::LowerRussian;
-  // Made where it is kept: a String255 made apart is copied whole.
-  MakePlainForm(m.Form, FirstWord(text), slot.CapCode,
-                russian ? kRussian.Letters : kGerman.Letters, false);
-  if (kind == SourceWordKind::LowerGerman && !m.Form.empty()) m.Form[1] = LoCaseGerman(m.Form[1]);
-  if (kind == SourceWordKind::LowerRussian && !m.Form.empty()) m.Form[1] = LoCaseCyr(m.Form[1]);
-  m.From.clear();
-  m.From += static_cast<char>(kind);
-  m.From += static_cast<char>(slot.CapCode);
-  m.From += text;
-  return m.Form;
+  // The rules of a direction ask for both forms of a word: both are made
+  // at once, where they are kept (a String255 made apart is copied whole).
+  SourceWordMemo& plain = memos[0];
+  SourceWordMemo& lower = memos[1];
+  MakePlainForm(plain.Form, FirstWord(text), slot.CapCode, russian ? kRussian.Letters : kGerman.Letters, false);
+  lower.Form = plain.Form;
+  if (!lower.Form.empty()) lower.Form[1] = russian ? LoCaseCyr(lower.Form[1]) : LoCaseGerman(lower.Form[1]);
+  plain.From.clear();
+  plain.From += static_cast<char>(russian ? SourceWordKind::Russian : SourceWordKind::German);
+  plain.From += static_cast<char>(slot.CapCode);
+  plain.From += text;
+  lower.From = plain.From;
+  lower.From[1] = static_cast<char>(russian ? SourceWordKind::LowerRussian : SourceWordKind::LowerGerman);
+  return memos[MemoSlot(kind)].Form;
 }
 
 }  // namespace source_words

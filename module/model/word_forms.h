@@ -46,9 +46,10 @@ inline const platform::String255& Kept(Sentence& sn, int w, SourceWordKind kind)
 }
 }  // namespace source_words
 
-// Plain forms of word w (empty for a word past the sentence). The first three
-// are kept with the sentence: a reference stays good until the same form of
-// the same word is asked for again.
+// Plain forms of word w (empty for a word past the sentence). They are kept
+// with the sentence, a word's form as written and in lower case made
+// together: a reference stays good until a form of the same word is asked
+// for again after its text or capitals changed.
 inline const platform::String255& GetGermanSourceWord(Sentence& sn, int w) {
   return source_words::Kept(sn, w, SourceWordKind::German);
 }
