@@ -7,6 +7,7 @@
 #include "module/rules_de_ru/bei_senses.h"
 #include "module/rules_de_ru/causative_lassen.h"
 #include "module/rules_de_ru/adverbial_adjectives.h"
+#include "module/rules_de_ru/clock_fractions.h"
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
@@ -204,6 +205,7 @@ constexpr ConstructionStep kSteps[] = {
     {PartOfPeriod, {.bases = lexicon::kPeriodParts}},
     {ClockTimeHour, {.bases = lexicon::kHourNouns}},
     {UmWieVielUhr, {.words = kUmWords}},
+    {ClockFraction, {.words = lexicon::kClockFractions}},
     {DateOfMonth, {.bases = lexicon::kMonths}},
     // am before a dotted date, or a day in digits before a month.
     {DateInDigits, {.words = kAmAn, .bases = lexicon::kMonths}},
