@@ -26,6 +26,7 @@
 #include "module/rules_de_ru/instrumental_predicates.h"
 #include "module/rules_de_ru/modal_passive.h"
 #include "module/rules_de_ru/modal_steps.h"
+#include "module/rules_de_ru/moechte_conditional.h"
 #include "module/rules_de_ru/inverted_subject.h"
 #include "module/rules_de_ru/letter_formulas.h"
 #include "module/rules_de_ru/majority_groups.h"
@@ -249,6 +250,7 @@ constexpr ConstructionStep kSteps[] = {
     // Last of the adjectives: the steps above have made their predicates.
     {AdjectiveWithoutEndingAsAdverb},
     {PerfectOfModal, {.bases = kHabenBases}},
+    {MoechteAsKhotelBy},
     // After the perfect, whose past it takes (haben ... reparieren lassen).
     {CausativeLassen, {.bases = lexicon::kCausativeVerbs}},
     {StateAfterModal},

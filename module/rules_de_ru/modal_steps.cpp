@@ -73,6 +73,8 @@ int ModalInfinitiveAfter(Sentence& sn, int h) {
   return 0;
 }
 
+}  // namespace
+
 // The gender (or the plural) a past takes from the subject of haben at
 // word h: the pronoun or noun before it (adverbs and nicht passed over),
 // else after it (Gestern hat er ...),
@@ -101,6 +103,8 @@ void WritePast(Sentence& sn, int v, Gender gender) {
     e->FeatureCount = 1;
   }
 }
+
+namespace {
 
 // hätte in a clause that wenn or falls opens says its бы with если бы.
 bool IsKonjunktivOfHaben(Sentence& sn, int h) {

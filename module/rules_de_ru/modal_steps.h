@@ -24,4 +24,12 @@ void PerfectOfModal(Sentence& sn);
 // participle, both in the gender or plural of the subject before the modal.
 void StateAfterModal(Sentence& sn);
 
+// The gender (or the plural) a past takes from the subject of the finite
+// verb at word h: the pronoun or noun before it (adverbs and nicht passed
+// over), else after it, else the masculine or the plural of h's number.
+Gender PerfectSubjectGender(Sentence& sn, int h);
+
+// The verb readings of word v become the past of the gender (or plural).
+void WritePast(Sentence& sn, int v, Gender gender);
+
 }  // namespace mireld

@@ -9,16 +9,11 @@
 
 namespace mireld {
 
-namespace {
-
-
 bool IsMoechte(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
   const std::string_view moecht = de_ru::words::kMoechtStem.view();
   return s.view().starts_with(moecht) && s.size() <= moecht.size() + 3;
 }
-
-}  // namespace
 
 void MoechteAsKhotet(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {

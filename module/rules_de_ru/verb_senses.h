@@ -11,4 +11,7 @@ namespace mireld {
 // нравиться, whatever order the dictionary gives its senses in.
 void MoechteAsKhotet(Sentence& sn);
 
+// Word w is möchte, möchtest, möchten or möchtet, whatever its capital.
+bool IsMoechte(Sentence& sn, int w);
+
 }  // namespace mireld
