@@ -104,6 +104,18 @@ int PluralNounAfter(Sentence& sn, int w) {
 constexpr std::int16_t kStrongDative = 43;
 constexpr std::int16_t kStrongGenitive = 51;
 
+// The group of the quantity at word w and its noun stands in an oblique
+// case: its preposition governs neither the nominative nor the accusative,
+// or, without one, the noun has a reading of the case c its ending says (a
+// compound's last part may have none).
+bool ObliqueCaseSettled(Sentence& sn, int w, int noun, bool governed, Case c) {
+  if (!governed) return HasCase(WordEntry(sn, noun, 1), c);
+  const TReadingEntry* before = WordEntry(sn, w - 1, 1);
+  if (!SubclassIs(before, WordClass::Preposition) || before->Code30.empty()) return false;
+  const Case governs = before->GovernedCase();
+  return governs != Case::Nominative && governs != Case::Accusative;
+}
+
 }  // namespace
 
 void ObliqueQuantityAsAdjective(Sentence& sn) {
@@ -120,6 +132,7 @@ void ObliqueQuantityAsAdjective(Sentence& sn) {
     const bool governed = SubclassIs(before, WordClass::Preposition) || SubclassIs(before, WordClass::Article);
     const Case c = e->FormClass == kStrongDative ? Case::Dative : Case::Genitive;
     if (!governed && e->FormClass != kStrongDative && e->FormClass != kStrongGenitive) continue;
+    if (!rows.front()[quantity::kNominative].empty() && !ObliqueCaseSettled(sn, w, noun, governed, c)) continue;
     KeepFirstReading(sn, w);
     e->SetTargetClass(WordClass::Adjective);
     e->Form = rows.front()[quantity::kRussian];

@@ -97,6 +97,18 @@ TEST_F(CountedGroupsTest, ObliqueQuantityAsAdjective) {
        ObliqueQuantityAsAdjective,
        "src=mit p p с c30=5 c32=3\nsrc=wenigen base=wenig a a немног fc=43 k1=05 f=32\n"
        "src=Leuten base=Leute n n люд c30=2 f=32\nsrc=. !! !! .\n"},
+      {"einige and mehrere are несколько, declined alike: mit einigen Freunden → с несколькими друзьями",
+       "src=mit p p с c30=5 c32=3\nsrc=einigen base=einig a d несколько fc=43 f=32\n"
+       "src=Freunden base=Freund n n друз c30=2 f=32\nsrc=. !! !! .\n",
+       ObliqueQuantityAsAdjective,
+       "src=mit p p с c30=5 c32=3\nsrc=einigen base=einig a a нескольк fc=43 k1=05 f=32\n"
+       "src=Freunden base=Freund n n друз c30=2 f=32\nsrc=. !! !! .\n"},
+      {"несколько has no plural adjective's accusative: durch einige Straßen stays (через несколько улиц)",
+       "src=durch p p через c30=4\nsrc=einige base=einig a d несколько fc=23 f=42\n"
+       "src=Straßen base=Straße n n улиц c30=2 f=42\nsrc=. !! !! .\n",
+       ObliqueQuantityAsAdjective,
+       "src=durch p p через c30=4\nsrc=einige base=einig a d несколько fc=23 f=42\n"
+       "src=Straßen base=Straße n n улиц c30=2 f=42\nsrc=. !! !! .\n"},
       {"the nominative and accusative keep много and the genitive: viele Bücher",
        "src=hat base=hab v v име f=31\nsrc=viele base=viel a d много fc=23 f=12,42\n"
        "src=Bücher base=Buch n n книг c30=2 f=12,42\nsrc=. !! !! .\n",
