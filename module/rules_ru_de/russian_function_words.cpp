@@ -12,6 +12,7 @@
 #include "module/model/reading_queries.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_object_before_span.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "platform/strings/literals.h"
 
@@ -694,9 +695,12 @@ void RussianFunctionWordRules(Sentence& sn) {
           NounAfterAdjectiveAtEnd(sn, w);
       }
     }
+    // Asked once: neither step below changes whether w is one.
+    const bool pronoun = IsObliquePersonalPronoun(sn, w);
+    if (pronoun) ObjectBeforeCountedSpan(sn, w);
     OwnerBeforeItsNoun(sn, w);
     VerbAfterNe(sn, w);
-    if (IsObliquePersonalPronoun(sn, w)) SetRussianPronounCases(sn, w);
+    if (pronoun) SetRussianPronounCases(sn, w);
     KeepEtoAsPronoun(sn, w);
     Cascade(sn, w);
     PhraseRule(sn, w);
