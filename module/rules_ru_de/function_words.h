@@ -601,5 +601,19 @@ inline const DativeSubject* DativeSubjectOf(std::string_view word) {
   return nullptr;
 }
 
+// --- German participle and verb endings ------------------------------------------
+// A present participle: the stem and -end (wohnend), after -el, -er only -nd
+// (handelnd); the third person plural of such a stem takes -n, others -en.
+inline constexpr std::string_view kPresentParticipleEnding = "end";
+inline constexpr std::string_view kShortPresentParticipleEnding = "nd";
+inline constexpr std::string_view kUnstressedEl = "el";
+inline constexpr std::string_view kUnstressedEr = "er";
+inline constexpr std::string_view kPluralVerbEnding = "en";
+inline constexpr std::string_view kShortPluralVerbEnding = "n";
+inline constexpr std::string_view kThirdSingularEnding = "t";
+inline constexpr std::string_view kLinkedThirdSingularEnding = "et";
+// A participle II ends in -t (gebaut) or -en (geschrieben).
+inline constexpr std::string_view kWeakParticipleEnding = "t";
+inline constexpr std::string_view kStrongParticipleEnding = "en";
 
 }  // namespace mireld::rules_ru::words

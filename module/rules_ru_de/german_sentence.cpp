@@ -30,6 +30,7 @@
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/german_future_being.h"
+#include "module/rules_ru_de/german_participle_clause.h"
 #include "module/rules_ru_de/german_place_names.h"
 #include "module/rules_ru_de/german_such_a.h"
 #include "module/rules_ru_de/german_what_is.h"
@@ -1745,6 +1746,9 @@ void NoArticleAfterQuantity(Sentence& sn) {
 }
 
 void BuildGermanSentence(Sentence& sn) {
+  // First: the relative clause it makes takes its antecedent's article and
+  // its order as one with который.
+  RelativeClauseForParticiple(sn);
   WennForNonPastKogda(sn);
   WannAfterAskingVerb(sn);
   NoArticleAfterQuantity(sn);

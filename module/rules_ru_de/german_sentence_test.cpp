@@ -578,7 +578,7 @@ TEST_F(GermanSentenceTest, CopulaEndsAVerblessSubordinateClause) {
       {"a participle after the comma: the clause goes on",
        "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=дом n n \"das Haus\" f=11 c30=4\nsrc=, , , ,\n"
        "src=построенный a a gebaute f=11\nsrc=давно d d längst\nsrc=, , , ,\nsrc=стоит v v steht f=13\nsrc=. . . .\n",
-       "Ich weiß , dass das Haus , gebaute längst , steht ."},
+       "Ich weiß , dass das Haus , das längst gebaut wurde , steht ."},
   });
 }
 
