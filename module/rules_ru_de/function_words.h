@@ -99,6 +99,8 @@ inline bool JoinsVerbs(std::string_view s) {
 }
 inline constexpr auto kTak = platform::cp1251("так");
 inline constexpr auto kTakoe = platform::cp1251("такое");
+inline constexpr auto kTakoj = platform::cp1251("такой");
+inline constexpr auto kTakaya = platform::cp1251("такая");
 inline constexpr auto kTakKak = platform::cp1251("так как");
 inline constexpr auto kTem = platform::cp1251("тем");
 inline constexpr auto kKogda = platform::cp1251("когда");

@@ -1749,6 +1749,8 @@ void BuildGermanSentence(Sentence& sn) {
   // First: the relative clause it makes takes its antecedent's article and
   // its order as one with который.
   RelativeClauseForParticiple(sn);
+  // Before the steps that give a clause without a verb its subject or copula.
+  WasIstDasForChtoEtoTakoe(sn);
   WennForNonPastKogda(sn);
   WannAfterAskingVerb(sn);
   NoArticleAfterQuantity(sn);

@@ -55,4 +55,36 @@ void WasIstForChtoTakoe(Sentence& sn) {
   }
 }
 
+namespace {
+
+bool IsFormOfTakoj(std::string_view word) {
+  return word == kTakoe.view() || word == kTakoj.view() || word == kTakaya.view();
+}
+
+void WriteAs(Sentence& sn, int w, std::string_view form, WordClass cls) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  r->EntryCount = 1;
+  TReadingEntry* m = EntryOf(r, 1);
+  m->Form = form;
+  m->SetClasses(cls);
+  m->FeatureCount = 1;
+  m->Pair(1).Set(Case::Nominative, Gender::Neuter);
+  r->SetMark(WordMark::Settled);
+}
+
+}  // namespace
+
+void WasIstDasForChtoEtoTakoe(Sentence& sn) {
+  for (int w = 2; w + 2 <= sn.WordCount; ++w) {
+    const platform::String255 asks = rules_ru::LowerFirstRussianSourceWord(sn, w - 1);
+    if ((asks != kChto.view() && asks != kKto.view()) || GetRussianSourceWord(sn, w) != kEto.view() ||
+        !IsFormOfTakoj(GetRussianSourceWord(sn, w + 1).view()) || !EndsClause(sn, w + 2, kPunctuationEnd))
+      continue;
+    WriteAs(sn, w, kDas, WordClass::Noun);
+    WriteAs(sn, w + 1, kIst, WordClass::Verb);
+    WordEntry(sn, w + 1, 1)->Pair(1).Set(Person::Third, Number::Singular);
+  }
+}
+
 }  // namespace mireld

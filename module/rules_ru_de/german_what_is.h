@@ -13,4 +13,10 @@ namespace mireld {
 // the noun loses its definite article.
 void WasIstForChtoTakoe(Sentence& sn);
 
+// Что это такое?, Кто это такой? ask what or who that is, with nothing after
+// такой: German says Was ist das?, Wer ist das?. это is the pronoun das,
+// такой the copula ist, which the question order puts second (word by word:
+// Was ist dieses solch?).
+void WasIstDasForChtoEtoTakoe(Sentence& sn);
+
 }  // namespace mireld

@@ -48,5 +48,31 @@ TEST_F(GermanWhatIsTest, WasIstForChtoTakoe) {
   }
 }
 
+TEST_F(GermanWhatIsTest, WasIstDasForChtoEtoTakoe) {
+  const std::vector<Case> cases = {
+      {"что это такое: was ist das",
+       "cap=1 src=Что base=что d n was\nsrc=это base=эт a a dieses f=14,44\nsrc=такое base=так a a solches f=14,44\n"
+       "src=? ? ? ?\n",
+       "was das ist ?", "was ist das ?"},
+      {"кто это такой: wer ist das",
+       "cap=1 src=Кто base=кто d n wer\nsrc=это base=это n n das\nsrc=такой base=так a a solches f=11,41\nsrc=? ? ? ?\n",
+       "wer das ist ?", "wer ist das ?"},
+      {"a noun after такое: another construction, nothing changes",
+       "cap=1 src=Что base=что d n was\nsrc=это base=эт a a dieses f=14,44\nsrc=такое base=так a a solches f=14,44\n"
+       "src=место n n \"der Platz\" f=11\nsrc=? ? ? ?\n",
+       "was dieses solches der Platz ?", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence, testkit::Direction::RussianToGerman);
+    WasIstDasForChtoEtoTakoe(sn);
+    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.step));
+    if (c.built == nullptr) continue;
+    Build(c.sentence, testkit::Direction::RussianToGerman);
+    BuildGermanSentence(sn);
+    EXPECT_EQ(testkit::WrittenForms(sn), testkit::German(c.built));
+  }
+}
+
 }  // namespace
 }  // namespace mireld
