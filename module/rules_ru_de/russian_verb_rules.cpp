@@ -10,6 +10,7 @@
 #include "module/model/word_insertion.h"
 #include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/russian_go_and_do.h"
 #include "module/rules_ru_de/russian_indefinite_subject.h"
 #include "module/rules_ru_de/russian_reflexive_phrase.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -462,6 +463,7 @@ constexpr std::string_view kPokaWords[] = {kPoka.view()};
 constexpr std::string_view kByWords[] = {kBy.view()};
 
 constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
+    {SecondVerbAfterGoingIsItsPurpose, {.bases = lexicon::kVerbsOfGoingToDo}},
     {RussianVerbSenses},
     {ReflexiveNotPassive},
     {SichForSebyaInPhrase},
