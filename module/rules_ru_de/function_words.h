@@ -614,6 +614,9 @@ inline constexpr std::string_view kPluralVerbEnding = "en";
 inline constexpr std::string_view kShortPluralVerbEnding = "n";
 inline constexpr std::string_view kThirdSingularEnding = "t";
 inline constexpr std::string_view kLinkedThirdSingularEnding = "et";
+// A negated present gerund is said with ohne and zu + the infinitive (не
+// зная дороги: ohne den Weg zu kennen).
+inline constexpr std::string_view kOhne = "ohne";
 // A participle II ends in -t (gebaut) or -en (geschrieben).
 inline constexpr std::string_view kWeakParticipleEnding = "t";
 inline constexpr std::string_view kStrongParticipleEnding = "en";

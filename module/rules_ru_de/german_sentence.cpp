@@ -30,6 +30,7 @@
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/german_future_being.h"
+#include "module/rules_ru_de/german_gerund_phrase.h"
 #include "module/rules_ru_de/german_participle_clause.h"
 #include "module/rules_ru_de/german_place_names.h"
 #include "module/rules_ru_de/german_such_a.h"
@@ -1788,6 +1789,8 @@ void BuildGermanSentence(Sentence& sn) {
   BisZuBeforeNounGroup(sn);
   ArticleBeforePlaceName(sn);
   ContractPrepositionWithArticle(sn);
+  // After the clause order, which keeps the verb second after the phrase.
+  GerundLastInItsPhrase(sn);
   // Last: the copula steps strip the endings of predicates first.
   AdjectiveStemBeforeEnding(sn);
 }

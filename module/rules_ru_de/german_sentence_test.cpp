@@ -1068,11 +1068,11 @@ TEST_F(GermanSentenceTest, VerbSecondAfterAnOpeningPhrase) {
       {"a gerund the analysis reads as an adverb, its object after it",
        "src=прочитав d d gelesen\nsrc=письмо n n \"den Brief\" f=41\nsrc=, , , ,\nsrc=она n n sie f=11 c30=3\n"
        "src=заплакала v v weinte f=03\nsrc=. . . .\n",
-       "gelesen einen Brief , weinte sie ."},
+       "einen Brief gelesen , weinte sie ."},
       {"не and a gerund read as an adverb",
        "src=не d d nicht\nsrc=зная d d kennend\nsrc=дороги n n \"den Weg\" f=41\nsrc=, , , ,\n"
        "src=мы n n wir f=12 c30=6\nsrc=заблудились v v verirrten f=02\nsrc=. . . .\n",
-       "nicht kennend den Weg , verirrten wir ."},
+       "ohne den Weg zu kennen , verirrten wir ."},
       {"a lone adverb before the comma stays apart",
        "src=нет d d nein\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=не d d nicht\nsrc=приду v v komme f=11\nsrc=. . . .\n",
        "nein , ich komme nicht ."},

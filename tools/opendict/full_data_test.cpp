@@ -180,7 +180,7 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             // Participles and gerunds: the German verb's participles.
             {"Письмо написано.", {"ist geschrieben"}},                // short passive
             {"Потерянный ключ нашёлся.", {"verlorene Schl"}},          // long passive, declined
-            {"Закончив работу, она пошла домой.", {"Beendet"}},       // perfective gerund
+            {"Закончив работу, она пошла домой.", {"Arbeit beendet"}},  // perfective gerund, last in its phrase
             {"Мы сделали работу.", {"gemacht"}},                       // the perfective of a hand-written verb
             // A verb's object as the German verb governs it (verb_governments).
             {"Мы пользуемся этой программой.", {"benutzen dieses Programm"}},
