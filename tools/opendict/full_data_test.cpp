@@ -188,6 +188,7 @@ TEST(GeneralDictionariesTest, RussianToGerman) {
             // A short masculine with a vowel its stem lacks; an adjective beside a noun of its stem.
             {"Этот путь опасен.", {"gefährlich"}},
             {"Этот план невозможен.", {"unmöglich"}},
+            {"Он спокоен.", {"ruhig"}},                                 // a hand-written adjective's
             {"Это сильные животные.", {"starke Tiere"}},
             // A form the lexicon spells two ways read in either; a superlative; лет a plural.
             {"Я подарил маме цветы.", {"Blumen"}},
