@@ -356,6 +356,7 @@ bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::st
     if (e.headword.empty() || e.pos.empty() || e.translations.empty() || codes.size() > 2) return fail();
     // Everyday words: before the bilingual dictionary's homographs.
     e.size = 1000;
+    e.hand_listed = true;
     out.push_back(std::move(e));
   }
   return true;
@@ -1017,6 +1018,8 @@ void Builder::AddEntry(const DictdEntry& e) {
     for (auto* list : {&same, &other, &fallback}) {
       for (Translation& t : *list) ++t.paths;
     }
+  }
+  if (!e.agreed) {
     // A word of the German word's class that three third languages reach
     // and the pair does not give competes with the pair's (Luft: the pair's
     // люфт, and воздух by three).
@@ -1094,6 +1097,15 @@ void Builder::AddEntry(const DictdEntry& e) {
     }
     std::erase_if(same, [&](const Translation& t) { return t.reached_only && t.paths <= best; });
   }
+  // A hand-written list names the senses it wants, in its order: what third
+  // languages reach besides is for gen_RD only (anziehen: надевать, where
+  // their agreement put одеть and привлекать first).
+  if (e.hand_listed) {
+    for (const Translation& t : same) {
+      if (t.reached_only) spared.push_back(t);
+    }
+    std::erase_if(same, [](const Translation& t) { return t.reached_only; });
+  }
   // The translations more dictionaries agree on first; among equals a plain
   // sense before one of a register (Ross: конь before the elevated скакун),
   // then single words before phrases, each kind in the dictionary's order.
@@ -1119,7 +1131,8 @@ void Builder::AddEntry(const DictdEntry& e) {
   else if (!other.empty())
     first = &other.front();
   if (first != nullptr) first->pair_first = !e.agreed && !first->marked;
-  std::stable_sort(same.begin(), same.end(), by_agreement);
+  // A hand-written list keeps its order.
+  if (!e.hand_listed) std::stable_sort(same.begin(), same.end(), by_agreement);
   std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
   std::stable_sort(other.begin(), other.end(),
                    [](const Translation& x, const Translation& y) { return x.paths > y.paths; });

@@ -38,6 +38,9 @@ struct DictdEntry {
   // rare, out of use, a region's, slang or a trade's (Ross: 1. скакун,
   // gehoben; 2. конь).
   std::vector<int> marked_senses = {};
+  // Written by hand (data/general/words_DR.txt): its order is a person's
+  // choice, which the third languages do not change.
+  bool hand_listed = false;
 };
 
 // Entries in index order; an entry the index names twice is read once.

@@ -2169,6 +2169,30 @@ TEST(BuildSourcesTest, TranslationsRankedByAgreement) {
   EXPECT_TRUE(has(out.dr, "\nWagen [n 1] = вагон [n 1")) << out.dr;
 }
 
+// A hand-written word list names the senses it wants in its order: the third
+// languages' agreement, which ranks the pair's (машина by three paths before
+// карета by two), does not reorder it.
+TEST(BuildSourcesTest, TheWordListsOrderStandsBeforeTheAgreement) {
+  FakeLexicon russian = SampleLexicon();
+  const auto fem = NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn");
+  russian.Add("машина", "машин", fem);
+  russian.Add("карета", "карет", fem);
+  std::vector<DictdEntry> entries = {Pair("Wagen", "n", "masc", {"карета", "машина"})};
+  std::string error;
+  ASSERT_TRUE(ReadWordList("Wagen [n masc] = карета ; машина\n", entries, error)) << error;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_FALSE(entries[0].hand_listed);
+  EXPECT_TRUE(entries[1].hand_listed);
+  const Agreement agreement = SampleAgreement();
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error, &agreement))
+      << error;
+  EXPECT_NE(out.dr.find("\nWagen [n 1] = машин [n 3"), std::string::npos) << out.dr;  // the pair's, reordered
+  EXPECT_NE(out.dr.find("\nWagen [n 1] = карет [n 3 _ _ _ _ A=A0 B=A1] ; машин [n 3"), std::string::npos) << out.dr;
+}
+
 TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
   FakeLexicon russian = SampleLexicon();
   const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc");
