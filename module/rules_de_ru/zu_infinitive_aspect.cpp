@@ -35,6 +35,7 @@ bool FollowsNothingToHave(Sentence& sn, int zu) {
 // comma.
 bool FollowsTimeForAnAct(Sentence& sn, int zu) {
   int w = zu - 1;
+  if (w < 1) return false;  // zu opens the sentence
   while (w > 1 && !EndsClause(sn, w, kClauseBoundary)) --w;
   if (LowerSourceWord(sn, w) == kComma) --w;
   for (w = std::max(w, 1); w < zu; ++w)

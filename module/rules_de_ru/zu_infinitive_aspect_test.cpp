@@ -104,6 +104,18 @@ TEST_F(ZuInfinitiveAspectTest, ImperfectiveAfterNothingOrTime) {
        "src=zu p p к\n"
        "src=tun base=tu v v дела c30=0 f=00 || src=tun base=tu v v сдела c30=3 f=00\n"
        "src=. . . .\n"},
+      {"zu opening the sentence: zu tun, ist schwer stays (it looked before word 1)",
+       "src=zu p p к\n"
+       "src=tun base=tu v v дела c30=0 f=00 || src=tun base=tu v v сдела c30=3 f=00\n"
+       "src=, ** ** ,\n"
+       "src=ist base=sei v v * f=13\n"
+       "src=. . . .\n",
+       ImperfectiveAfterNothingOrTime,
+       "src=zu p p к\n"
+       "src=tun base=tu v v дела c30=0 f=00 || src=tun base=tu v v сдела c30=3 f=00\n"
+       "src=, ** ** ,\n"
+       "src=ist base=sei v v * f=13\n"
+       "src=. . . .\n"},
   });
 }
 
