@@ -51,7 +51,7 @@ bool JudgeESubject(Sentence& sn, VerbGroupCall& g) {
     if (g.SubjReadingCount() > 1) {
       g.KeepSubjectFirstReading();
       if (!SourceGenderIn(WordEntry(sn, g.SubjSlot, 1), {Gender::Feminine}))
-        g.WritePronoun(kOna, Gender::Feminine, true, false);
+        g.WritePronoun(kOna, Gender::Feminine, true, true);
     }
     if (g.StemSlots[0] == 4) {
       g.Add(Person::None, Gender::Feminine);
