@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,22 @@ class DocumentRunTest : public format_test::FixtureFontsDriverTest {
     in.Done();
     out.Done();
     return text;
+  }
+
+  struct Case {
+    const char* what;
+    Format format;
+    std::string input;
+    std::string output;
+  };
+
+  // Each input translated on its own, with the beginnt → startet dictionary.
+  void ExpectTranslations(std::initializer_list<Case> cases) {
+    testing_driver::SetFakeDictionary({{"beginnt", "startet", "v"}});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      EXPECT_EQ(Translate(c.format, c.input), c.output);
+    }
   }
 
 };
@@ -114,13 +131,7 @@ TEST_F(DocumentRunTest, AWordCarryingManyFormattingItems) {
 // any other: the element keeps it, with the page's blanks around it, and the
 // markup after it is the mark's, not the next word's.
 TEST_F(DocumentRunTest, AnElementHoldingOnlyAMarkKeepsIt) {
-  testing_driver::SetFakeDictionary({{"beginnt", "startet", "v"}});
-  const struct {
-    const char* what;
-    Format format;
-    std::string input;
-    std::string output;
-  } cases[] = {
+  ExpectTranslations({
       {"html", Format::Html, "<p>mit <b>/</b> oder <b>.</b> beginnt.</p>", "<p>mit <b>/</b> oder <b>.</b> startet.</p>"},
       {"html, marks after marks", Format::Html, "<p>mit <b>/</b>, <b>.</b>, oder <i>?</i> beginnt.</p>",
        "<p>mit <b>/</b>, <b>.</b>, oder <i>?</i> startet.</p>"},
@@ -129,34 +140,20 @@ TEST_F(DocumentRunTest, AnElementHoldingOnlyAMarkKeepsIt) {
       {"rtf", Format::Rtf, "{\\rtf1\\ansi mit {\\b /} oder {\\b .} beginnt.\\par}",
        "{\\rtf1\\ansi \\ansicpg1251\\uc1 {\\lang1031\\langnp1031 mit}{\\b  /} {\\lang1031\\langnp1031 oder}{\\b  .} "
        "startet.\\par}"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(Translate(c.format, c.input), c.output);
-  }
+  });
 }
 
 // A mark in quotes is a word of the sentence as a bare one is: its quotes
 // keep their own characters and the blank before them, and a word in lower
 // case after it goes on with the sentence.
 TEST_F(DocumentRunTest, AQuotedMarkKeepsItsQuotes) {
-  testing_driver::SetFakeDictionary({{"beginnt", "startet", "v"}});
-  const struct {
-    const char* what;
-    Format format;
-    std::string input;
-    std::string output;
-  } cases[] = {
+  ExpectTranslations({
       {"plain, typographic quotes", Format::Plain, "mit \x84.\x93 oder beginnt.", "mit \x84.\x93 oder startet."},
       {"plain, straight quotes", Format::Plain, "mit \"?\" oder beginnt.", "mit \"?\" oder startet."},
       {"plain, a comma after the quote", Format::Plain, "mit \x84?\x93, oder beginnt.", "mit \x84?\x93, oder startet."},
       {"plain, a capital after the quote", Format::Plain, "mit \x84.\x93 Dann.", "mit \x84.\x93 Dann."},
       {"html", Format::Html, "<p>mit &bdquo;.&ldquo; oder beginnt.</p>", "<p>mit &bdquo;.&ldquo; oder startet.</p>"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(Translate(c.format, c.input), c.output);
-  }
+  });
 }
 
 }  // namespace

@@ -339,8 +339,13 @@ std::string GeneratedImageSource(const std::vector<std::uint8_t>& image, std::st
   return s;
 }
 
-Headwords ReadHeadwords(std::string_view text) {
-  Headwords words;
+namespace {
+
+// Each entry line of a dictionary source: its headword and what follows the
+// blank after it. les/lies/las/läs: the first is the headword the analysis
+// gives.
+template <class OnEntry>
+void ForEachEntry(std::string_view text, OnEntry onEntry) {
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -348,13 +353,20 @@ Headwords ReadHeadwords(std::string_view text) {
     if (line.empty() || line[0] == '#' || line[0] == '+' || line[0] == ' ') continue;
     const std::size_t space = line.find(' ');
     if (space == std::string_view::npos) continue;
-    // les/lies/las/läs: the first is the headword the analysis gives.
-    const std::string_view headword = line.substr(0, std::min(space, line.find('/')));
-    const std::size_t bracket = line.find('[', space);
-    if (bracket == std::string_view::npos || bracket + 1 >= line.size()) continue;
-    std::string& letters = words[std::string(headword)];
-    if (letters.find(line[bracket + 1]) == std::string::npos) letters += line[bracket + 1];
+    onEntry(line.substr(0, std::min(space, line.find('/'))), line.substr(space));
   }
+}
+
+}  // namespace
+
+Headwords ReadHeadwords(std::string_view text) {
+  Headwords words;
+  ForEachEntry(text, [&](std::string_view headword, std::string_view rest) {
+    const std::size_t bracket = rest.find('[');
+    if (bracket == std::string_view::npos || bracket + 1 >= rest.size()) return;
+    std::string& letters = words[std::string(headword)];
+    if (letters.find(rest[bracket + 1]) == std::string::npos) letters += rest[bracket + 1];
+  });
   return words;
 }
 
@@ -390,22 +402,15 @@ std::vector<std::string> CheckWords(const RuleSource& source, const Headwords& g
 
 HeadwordKeys ReadHeadwordKeys(std::string_view text) {
   HeadwordKeys keys;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (line.empty() || line[0] == '#' || line[0] == '+' || line[0] == ' ') continue;
-    const std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) continue;
-    const std::string_view headword = line.substr(0, std::min(space, line.find('/')));
-    const std::size_t bracket = line.find('[', space);
-    const std::size_t close = line.find(']', bracket);
-    if (bracket == std::string_view::npos || close == std::string_view::npos || bracket + 1 >= close) continue;
-    const std::string_view codes = line.substr(bracket + 1, close - bracket - 1);
+  ForEachEntry(text, [&](std::string_view headword, std::string_view rest) {
+    const std::size_t bracket = rest.find('[');
+    const std::size_t close = rest.find(']', bracket);
+    if (bracket == std::string_view::npos || close == std::string_view::npos || bracket + 1 >= close) return;
+    const std::string_view codes = rest.substr(bracket + 1, close - bracket - 1);
     for (std::string_view code : Split(codes, ' ')) {
       if (code.starts_with("A=")) keys[std::string(headword)].emplace_back(codes[0], std::string(code.substr(2)));
     }
-  }
+  });
   return keys;
 }
 
