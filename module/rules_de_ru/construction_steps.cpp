@@ -6,6 +6,7 @@
 #include "module/rules_de_ru/bare_objects.h"
 #include "module/rules_de_ru/bei_senses.h"
 #include "module/rules_de_ru/causative_lassen.h"
+#include "module/rules_de_ru/change_measures.h"
 #include "module/rules_de_ru/adverbial_adjectives.h"
 #include "module/rules_de_ru/clock_fractions.h"
 #include "module/rules_de_ru/clock_times.h"
@@ -104,6 +105,7 @@ constexpr std::string_view kJeWords[] = {words::kJe};
 constexpr std::string_view kObWords[] = {words::kOb};
 constexpr std::string_view kBisWords[] = {words::kBis};
 constexpr std::string_view kUmWords[] = {words::kUm};
+constexpr std::string_view kAufWords[] = {words::kAuf};
 constexpr std::string_view kZuWords[] = {words::kZu};
 constexpr std::string_view kInWords[] = {words::kIn};
 constexpr std::string_view kAmAn[] = {words::kAm, words::kAn};
@@ -197,6 +199,8 @@ constexpr ConstructionStep kSteps[] = {
     {InAsAfterTime, {.words = kInWords}},
     {SeitAsDuration, {.words = kSeitWords}},
     {FuerAsPlannedTime, {.words = kFuerWords}},
+    {UmOneAsDifference, {.words = kUmWords}},
+    {AufAsLevelReached, {.words = kAufWords}},
     {BeiAsPri, {.words = kBeiWords}},
     {ZuAfterBis, {.words = kBisWords}},
     {DateRangeVonBis, {.words = kBisWords}},

@@ -172,6 +172,7 @@ inline constexpr std::string_view kSondern = "sondern";
 // The conjunctions after which a verb opens a main clause of its own.
 inline constexpr std::string_view kClauseJoiners[] = {"und", "oder", kAber, kSondern};
 inline constexpr std::string_view kBis = "bis";
+inline constexpr std::string_view kAuf = "auf";
 inline constexpr std::string_view kJe = "je";
 inline constexpr std::string_view kDesto = "desto";
 inline constexpr std::string_view kUmso = "umso";
@@ -289,6 +290,7 @@ inline constexpr auto kBudte = platform::cp1251("будьте");
 inline constexpr auto kDavajte = platform::cp1251("давайте");
 inline constexpr auto kO = platform::cp1251("о");
 inline constexpr auto kOkolo = platform::cp1251("около");
+inline constexpr auto kDo = platform::cp1251("до");
 inline constexpr auto kSvyshe = platform::cp1251("свыше");
 inline constexpr auto kNuzhno = platform::cp1251("нужно");
 inline constexpr auto kMozhno = platform::cp1251("можно");
