@@ -10,6 +10,7 @@
 #include "module/rules_de_ru/construction_steps.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/fronted_objects.h"
+#include "module/rules_de_ru/instruction_infinitives.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/imperative_aspect.h"
@@ -112,6 +113,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   GermanPostpositionRules(sn);
   PredicateNounIsNominative(sn);
   ObjectFirstByNumber(sn);
+  InfinitiveOfAnInstruction(sn);
   GermanAgreementPass(sn, steps);
   GermanPronounRules(sn);
   SieAfterSubjectIsObject(sn);

@@ -62,6 +62,15 @@ bool ClauseLeavesVerbAlone(Sentence& sn, int v, int first, int last) {
   return groups == 1;
 }
 
+// An infinitive with no finite verb in its clause has no subject, so its
+// one group is the object: Das Fenster nach dem Lüften schließen.
+bool InfinitiveWithoutFiniteVerb(Sentence& sn, int v, int first, int last) {
+  if (!IsInfinitiveWord(sn, v)) return false;
+  for (int w = first; w <= last; ++w)
+    if (w != v && IsVerbWord(sn, w) && !IsInfinitiveWord(sn, w)) return false;
+  return true;
+}
+
 }  // namespace
 
 void MiddleVerbWithoutObject(Sentence& sn) {
@@ -74,7 +83,8 @@ void MiddleVerbWithoutObject(Sentence& sn) {
     if (!IsVerbWord(sn, w) || !de_ru::BaseIn(sn, w, de_ru::lexicon::kMiddleVerbs) || IsImperative(sn, w)) continue;
     int last = w;
     while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
-    if (ClauseLeavesVerbAlone(sn, w, first, last)) MakeVerbReflexive(sn, w);
+    if (ClauseLeavesVerbAlone(sn, w, first, last) && !InfinitiveWithoutFiniteVerb(sn, w, first, last))
+      MakeVerbReflexive(sn, w);
   }
 }
 

@@ -60,6 +60,16 @@ TEST_F(MiddleVerbsTest, MiddleVerbWithoutObject) {
        MiddleVerbWithoutObject,
        "src=Film n n фильм f=11\nsrc=läuft base=lauf v v ид iv=t f=31\nsrc=um p p в c32=4\n"
        "src=acht a a вос c32=3\nsrc=. !! !! .\n"},
+      {"an instruction's infinitive with no finite verb: its group is the object (Das Fenster schließen.)",
+       "src=Fenster n n окн f=44\nsrc=wieder d d снова\nsrc=schließen base=schließ v v закрыва iv=t\nsrc=. !! !! .\n",
+       MiddleVerbWithoutObject,
+       "src=Fenster n n окн f=44\nsrc=wieder d d снова\nsrc=schließen base=schließ v v закрыва iv=t\nsrc=. !! !! .\n"},
+      {"an infinitive of the future has its subject (Das Geschäft wird um sechs schließen)",
+       "src=Geschäft n n магазин f=14\nsrc=wird base=werd v v буд f=31\nsrc=um p p в c32=4\n"
+       "src=sechs a a шест c32=3\nsrc=schließen base=schließ v v закрыва iv=t\nsrc=. !! !! .\n",
+       MiddleVerbWithoutObject,
+       "src=Geschäft n n магазин f=14\nsrc=wird base=werd v v буд f=31\nsrc=um p p в c32=4\n"
+       "src=sechs a a шест c32=3\nsrc=schließen base=schließ v v закрыва iv=T\nsrc=. !! !! .\n"},
   });
 }
 
