@@ -12,6 +12,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_go_and_do.h"
 #include "module/rules_ru_de/russian_indefinite_subject.h"
+#include "module/rules_ru_de/russian_polite_question.h"
 #include "module/rules_ru_de/russian_reflexive_phrase.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_speech_verbs.h"
@@ -468,6 +469,7 @@ constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {ReflexiveNotPassive},
     {SichForSebyaInPhrase},
     {OneNegation, {.words = kNeWords}},
+    {PoliteQuestionWithoutNe, {.words = kNeWords}},
     {LetUsPresent, {.words = kLetUsWords}},
     {BisForPokaNe, {.words = kPokaWords}},
     {PresentAfterConjunctionOfTime},
