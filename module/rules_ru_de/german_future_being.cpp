@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/model/word_insertion.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/german_generation_support.h"
+#include "module/rules_ru_de/german_participle_clause.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 
 namespace mireld {
@@ -32,15 +34,54 @@ bool NominativeNounAfter(Sentence& sn, int w) {
   return noun;
 }
 
+// A short past passive participle: its base ends as the lexicon's
+// past_passive_participle_bases say, its German form is a participle too.
+bool ShortPassiveParticipleAt(Sentence& sn, int x) {
+  const TReading* r = FirstReadingOf(sn, x);
+  const std::string_view base = r->BaseText.view();
+  bool listed = false;
+  for (std::size_t n = 1; n <= 2 && n < base.size(); ++n)
+    listed = listed || ru_de::lexicon::kPastPassiveParticipleBases.Contains(base.substr(base.size() - n));
+  return listed && !PastParticipleOf(EntryOf(r, 1)->Form.view()).empty();
+}
+
+// Word w's first form, written as a bare form of werden.
+bool BareWerdenOfBudet(Sentence& sn, int w) {
+  if (!SubIsVerb(sn, w, 1) || !rules_ru::StartsWith(rules_ru::LowerFirstRussianSourceWord(sn, w).view(), kBud.view()))
+    return false;
+  const platform::String255 form = NormalizeGermanForm(sn, w, EntryOf(FirstReadingOf(sn, w), 1)->Form.view());
+  return IsBareWerden(form.view());
+}
+
 }  // namespace
+
+void SeinAfterFuturePredicateAdjective(Sentence& sn) {
+  // From the predicate, rare, back to its werden: most sentences have none.
+  for (int x = 2; x < sn.WordCount; ++x) {
+    TReading* r = FirstReadingOf(sn, x);
+    if (r == nullptr || r->WordCode != kPredicativeAdjective || !WordClassIs(sn, x, 1, WordClass::Adjective) ||
+        ShortPassiveParticipleAt(sn, x))
+      continue;
+    int w = x - 1;
+    while (w > 1 && !SubIsVerb(sn, w, 1) && !EndsClause(sn, w, kPunctuationEnd)) --w;
+    if (!BareWerdenOfBudet(sn, w)) continue;
+    int y = x + 1;
+    while (y <= sn.WordCount && !EndsClause(sn, y, kPunctuationEnd) && !SubIsVerb(sn, y, 1)) ++y;
+    // Another verb after it (an infinitive it governs: froh, euch zu
+    // sehen) is the clause order's.
+    if (y <= sn.WordCount && SubIsVerb(sn, y, 1)) continue;
+    // sein goes with its predicate wherever the order puts it: Ich werde für
+    // die Hilfe dankbar sein.
+    FormString form(EntryOf(r, 1)->Form.view());
+    form += " ";
+    form += kSein;
+    StoreGermanForm(sn, x, 1, r, form.view());
+  }
+}
 
 void SeinAfterFutureBe(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
-    if (!SubIsVerb(sn, w, 1) || !rules_ru::StartsWith(rules_ru::LowerFirstRussianSourceWord(sn, w).view(), kBud.view()))
-      continue;
-    TReading* r = FirstReadingOf(sn, w);
-    const platform::String255 form = NormalizeGermanForm(sn, w, EntryOf(r, 1)->Form.view());
-    if (!IsBareWerden(form.view()) || !NominativeNounAfter(sn, w)) continue;
+    if (!BareWerdenOfBudet(sn, w) || !NominativeNounAfter(sn, w)) continue;
     // sein goes to the clause end as a word of its own, where the verb
     // bracket would put it: Morgen wird ein Konzert sein; dass ... sein wird.
     int end = w + 1;

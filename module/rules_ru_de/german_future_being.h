@@ -13,4 +13,11 @@ namespace mireld {
 // takes sein after it, which the verb bracket puts at the clause end.
 void SeinAfterFutureBe(Sentence& sn);
 
+// So does such a werden with a predicate adjective after it, the short form a
+// copula step stripped: Я буду благодарен за помощь → Ich werde für die
+// Hilfe dankbar sein; Завтра мы будем свободны → Morgen werden wir frei sein.
+// Not yet with an infinitive the adjective governs (Мы будем рады видеть
+// вас), which the clause order takes for the future's.
+void SeinAfterFuturePredicateAdjective(Sentence& sn);
+
 }  // namespace mireld

@@ -27,5 +27,31 @@ TEST_F(GermanFutureBeingTest, SeinAfterFutureBe) {
   });
 }
 
+TEST_F(GermanFutureBeingTest, SeinAfterFuturePredicateAdjective) {
+  RunGermanText(SeinAfterFuturePredicateAdjective, {
+      {"a stripped short form: sein goes with it",
+       "src=я n n ich f=11\nsrc=буду v v werde f=11\nsrc=за p p für\nsrc=помощь n n \"die Hilfe\" f=43\n"
+       "wc=s src=благодарен a a dankbar\nsrc=. . . .\n",
+       "ich werde für die Hilfe dankbar sein ."},
+      {"in a subordinate clause, before the comma",
+       "src=если 2 2 wenn\nsrc=мы n n wir f=12\nsrc=будем v v werden f=12\nwc=s src=свободны a a frei\n"
+       "src=, , , ,\nsrc=позвоним v v anrufen f=12\nsrc=. . . .\n",
+       "wenn wir werden frei sein , anrufen ."},
+      {"a short passive participle: the passive's werden alone",
+       "src=заказ n n \"die Bestellung\" f=11\nsrc=будет v v wird f=31\n"
+       "wc=s src=доставлен base=доставленн a a geliefert\nsrc=. . . .\n",
+       "die Bestellung wird geliefert ."},
+      {"an adjective no copula step stripped: nothing",
+       "src=будет v v wird f=31\nsrc=интересный a a interessant\nsrc=. . . .\n", "wird interessant ."},
+      {"an infinitive the adjective governs: not yet",
+       "src=мы n n wir f=12\nsrc=будем v v werden f=12\nwc=s src=рады a a froh\nsrc=помочь v v helfen f=00\n"
+       "src=. . . .\n",
+       "wir werden froh helfen ."},
+      {"the werden of a past form: nothing",
+       "src=он n n er f=11\nsrc=стал v v wurde f=01\nwc=s src=богат a a reich\nsrc=. . . .\n",
+       "er wurde reich ."},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -1783,6 +1783,7 @@ void BuildGermanSentence(Sentence& sn) {
   FirstMentionOfPredicate(sn);
   ProfessionWithoutArticle(sn);
   SeinAfterFutureBe(sn);
+  SeinAfterFuturePredicateAdjective(sn);
   InstructionInfinitiveLast(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);
