@@ -1,5 +1,6 @@
 #include "module/rules_ru_de/german_articles.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "module/grammar/rule_names_ru_de.h"
@@ -374,6 +375,60 @@ void KeinForGenitiveOfNegation(Sentence& sn) {
       continue;
     // kein says the negation: the nicht of не goes.
     if (MakeFirstMention(sn, first, n, true) || KeinBeforeBareNoun(sn, first, n)) WordEntry(sn, v - 1, 1)->Form = "*";
+  }
+}
+
+namespace {
+
+// The verb of the clause before word `first`, with не right before it: the
+// не's word; 0 when the clause has no such verb there.
+int NegationOfVerbBefore(Sentence& sn, int first) {
+  for (int v = first - 1; v > 1 && SourceOf(sn, v) != ","; --v) {
+    if (!WordClassIs(sn, v, 1, WordClass::Verb)) continue;
+    const bool ne = EntryCountOf(sn, v - 1) == 1 && GetRussianSourceWord(sn, v - 1) == kNe.view();
+    return ne ? v - 1 : 0;
+  }
+  return 0;
+}
+
+// The object group whose noun is n: in the accusative, or after an
+// imperative, which has no subject, in a nominative the analysis chose for a
+// form both cases share (тяжёлые предметы) and whose German form is the
+// accusative's too (not der); 0 when n is no such noun.
+int ObjectGroupAt(Sentence& sn, int n) {
+  if (const int first = GroupAt(sn, n, Case::Accusative); first != 0) return first;
+  const int first = GroupAt(sn, n, Case::Nominative);
+  if (first < 2 || !HasImperative(sn)) return 0;
+  const platform::String255 f = NormalizeGermanForm(sn, first, WordEntry(sn, first, 1)->Form.view());
+  return DefiniteArticleOf(f.view()) == kDer ? 0 : first;
+}
+
+// Whether some word of the sentence is не right before a verb.
+bool HasNegatedVerb(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount; ++w)
+    if (GetRussianSourceWord(sn, w) == kNe.view() && WordClassIs(sn, w + 1, 1, WordClass::Verb)) return true;
+  return false;
+}
+
+}  // namespace
+
+void KeinForNegatedKind(Sentence& sn) {
+  if (!HasNegatedVerb(sn)) return;
+  for (int n = 2; n < sn.WordCount; ++n) {
+    // Only after a negated verb: the group's forms are looked at last.
+    const int any = std::max(GroupAt(sn, n, Case::Accusative), GroupAt(sn, n, Case::Nominative));
+    if (any < 2 || NegationOfVerbBefore(sn, any) == 0) continue;
+    const int first = ObjectGroupAt(sn, n);
+    if (first < 2) continue;
+    const platform::String255 nounForm = NormalizeGermanForm(sn, n, WordEntry(sn, n, 1)->Form.view());
+    // A plural German writes as one too (die schweren): not das abrasive
+    // Mittel, a plural synthesis took for a singular.
+    const platform::String255 groupForm = NormalizeGermanForm(sn, first, WordEntry(sn, first, 1)->Form.view());
+    const bool plural = GenderAt(sn, n, 1) == Gender::Plural && DefiniteArticleOf(groupForm.view()) == kDie;
+    const bool kind = (plural && first < n) || IsListedNoun(lexicon::kMassNouns, WithoutArticle(nounForm.view()));
+    if (!kind || SaysWhichOne(sn, first, n)) continue;
+    // kein says the negation: the nicht of не goes.
+    if (MakeFirstMention(sn, first, n, true)) WordEntry(sn, NegationOfVerbBefore(sn, first), 1)->Form = "*";
   }
 }
 

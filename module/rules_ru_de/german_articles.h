@@ -55,6 +55,15 @@ void FirstMentionOfObject(Sentence& sn);
 // dir kein Geld geben.
 void KeinForGenitiveOfNegation(Sentence& sn);
 
+// The accusative object of a verb with не before it that names a kind, not a
+// thing at hand: a mass noun of the lexicon's mass_nouns, or a plural with
+// an adjective, neither saying which one. German negates it with kein, and
+// the verb's nicht goes: Не ставьте на холодильник тяжёлые предметы →
+// Stellen Sie auf den Kühlschrank keine schweren Gegenstände; Я не пью кофе
+// → Ich trinke keinen Kaffee. A plural alone (Не открывайте окна) and a
+// group with a determiner (эти ножи) keep their article and nicht.
+void KeinForNegatedKind(Sentence& sn);
+
 // What есть says there is and нет says there is not: In dem Haus ist ein
 // Garten; Hier ist kein Laden.
 void FirstMentionOfWhatIs(Sentence& sn);

@@ -57,6 +57,42 @@ TEST_F(GermanArticlesTest, KeinForGenitiveOfNegation) {
       });
 }
 
+TEST_F(GermanArticlesTest, KeinForNegatedKind) {
+  Run(&KeinForNegatedKind,
+      {
+          {"a plural with an adjective after a negated imperative, a phrase between: keine, nicht goes",
+           "cap=1 src=Не d d nicht\nsrc=ставьте v v stellen f=42\nsrc=на p p auf\nsrc=стол n n \"den Tisch\" f=41\n"
+           "src=тяжёлые a a \"die schweren\" f=42\nsrc=предметы n n Gegenstände f=42\nsrc=. . . .\n",
+           "stellen auf den Tisch keine schweren Gegenstände ."},
+          {"after an imperative, a plural the analysis read as nominative is the object too",
+           "cap=1 src=Не d d nicht\nsrc=используйте v v verwenden f=42\nsrc=острые a a \"die scharfen\" f=12\n"
+           "src=ножи n n Messer f=12\nsrc=. . . .\n",
+           "verwenden keine scharfen Messer ."},
+          {"a nominative without an imperative is the subject: nothing changes",
+           "cap=1 src=Не d d nicht\nsrc=работают v v arbeiten f=32\nsrc=старые a a \"die alten\" f=12\n"
+           "src=машины n n Maschinen f=12\nsrc=. . . .\n",
+           "nicht arbeiten die alten Maschinen ."},
+          {"a mass noun of the lexicon: kein by its gender",
+           "src=я n n ich\nsrc=не d d nicht\nsrc=пью v v trinke f=11\nsrc=кофе n n \"den Kaffee\" f=41\nsrc=. . . .\n",
+           "ich trinke keinen Kaffee ."},
+          {"a mass noun with an adjective takes the strong ending",
+           "cap=1 src=Не d d nicht\nsrc=пейте v v trinken f=42\nsrc=холодную a a \"das kalte\" f=43\n"
+           "src=воду n n Wasser f=43\nsrc=. . . .\n",
+           "trinken kein kaltes Wasser ."},
+          {"a plural alone is a thing at hand: nothing changes",
+           "cap=1 src=Не d d nicht\nsrc=открывайте v v öffnen f=42\nsrc=окна n n \"die Fenster\" f=42\nsrc=. . . .\n",
+           "nicht öffnen die Fenster ."},
+          {"a relative clause says which ones: nothing changes",
+           "src=не d d nicht\nsrc=бери v v nimm f=41\nsrc=старые a a \"die alten\" f=42\nsrc=книги n n Bücher f=42\n"
+           "src=, , , ,\nsrc=которые 4 4 die f=12\nsrc=. . . .\n",
+           "nicht nimm die alten Bücher , die ."},
+          {"не in another clause: nothing changes",
+           "src=не d d nicht\nsrc=знаю v v weiß f=11\nsrc=, , , ,\nsrc=купил v v kaufte f=01\n"
+           "src=новые a a \"die neuen\" f=42\nsrc=книги n n Bücher f=42\nsrc=. . . .\n",
+           "nicht weiß , kaufte die neuen Bücher ."},
+      });
+}
+
 TEST_F(GermanArticlesTest, FirstMentionOfObject) {
   Run(&FirstMentionOfObject,
       {

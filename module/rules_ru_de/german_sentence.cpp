@@ -1767,6 +1767,7 @@ void BuildGermanSentence(Sentence& sn) {
   FirstMentionOfWhatIsHad(sn);
   FirstMentionOfObject(sn);
   KeinForGenitiveOfNegation(sn);
+  KeinForNegatedKind(sn);
   FirstMentionOfWhatIs(sn);
   SoEinForSolch(sn);
   InsertSubjectPronoun(sn);
