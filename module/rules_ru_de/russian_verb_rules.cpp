@@ -12,6 +12,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_go_and_do.h"
 #include "module/rules_ru_de/russian_indefinite_subject.h"
+#include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_polite_question.h"
 #include "module/rules_ru_de/russian_reflexive_phrase.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -462,6 +463,7 @@ namespace {
 constexpr std::string_view kNeWords[] = {kNe.view()};
 constexpr std::string_view kPokaWords[] = {kPoka.view()};
 constexpr std::string_view kByWords[] = {kBy.view()};
+constexpr std::string_view kYouWords[] = {kVy.view(), kVas.view(), kVam.view(), kVami.view(), kVash.view()};
 
 constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {SecondVerbAfterGoingIsItsPurpose, {.bases = lexicon::kVerbsOfGoingToDo}},
@@ -474,6 +476,8 @@ constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {BisForPokaNe, {.words = kPokaWords}},
     {PresentAfterConjunctionOfTime},
     {SecondPluralIsImperative},
+    // Writes вы with its capital.
+    {PoliteYouThroughout, {.words = kYouWords}, true},
     {KnowIsWissen, {.bases = lexicon::kClauseObjectSenses}},
     {SayForReportedSpeech, {.bases = lexicon::kSpeechClauseSenses}},
     // The dative pronoun reads as its nominative.
