@@ -306,6 +306,8 @@ void ClauseFinder::AnalyseInvertedClause() {
   target_ = static_cast<std::uint8_t>(at_.word);
   verbMember_ = static_cast<std::uint8_t>(at_.entry);
   verbGroupFound_ = false;
+  // An imperative has no subject: the noun group after it is its object.
+  if (FirstReadingOf(sn, at_.word)->Mark() == WordMark::Imperative) return;
 
   FollowingNoun(sn, at_.word, nw_, nm_, notFound_);
   if (notFound_ == 0 &&
@@ -505,6 +507,8 @@ bool ClauseHasSubjectAndVerb(Sentence& sn, int a) {
     }
   }
   const int verbWord = at.word;
+  // An imperative's clause needs no subject; the noun after it stays its object.
+  if (FirstReadingOf(sn, verbWord)->Mark() == WordMark::Imperative) return true;
   for (;;) {
     if (!Step(sn, at)) return false;
     const std::int16_t w = at.word, m = at.entry;
@@ -534,7 +538,8 @@ std::uint8_t FindNextClauseVerb(Sentence& sn, std::uint8_t kind, int from, int v
       if (WordClassIs(sn, w + 1, m, WordClass::Conjunction) || WordClassIs(sn, w + 1, m, WordClass::Subordinator) ||
           HasEntryWithSubclass(sn, w + 1, WordClass::Subordinator) ||
           (!AuxAt(sn, verbWord, verbMember) && SubjectNounBeforeVerb(sn, w + 1)) ||
-          (kind == kClauseInfinitive && WordClassIs(sn, w + 1, 1, WordClass::Verb)))
+          (kind == kClauseInfinitive && WordClassIs(sn, w + 1, 1, WordClass::Verb)) ||
+          FirstReadingOf(sn, w + 1)->Mark() == WordMark::Imperative)
         return 0;
     }
     if (WordClassIs(sn, w, m, WordClass::Gerund)) return 0;

@@ -129,6 +129,8 @@ TEST_F(ClauseFinderTest, SubjectFirstAndInvertedClauses) {
        S({"src=heute sem=t d d сегодня", "src=liest v v читать", "src=Buch n n книга f=44"}), 1, 0,
        {4, 3, 3, 2, 1, 0, 1}, S({"src=heute sem=t d d сегодня", "src=liest v v читать", "src=Buch n n книга f=14"}),
        {"group 4 2 1 3 1 r"}},
+      {"an imperative takes no subject: its accusative stays (Wenn du Zeit hast, lies das Buch)",
+       S({"src=lies wc=i v v читать", "src=Buch n n книга f=44"}), 1, 5, {0, 0, 0, 1, 1, 0, 0}, "", {}},
   });
 }
 
@@ -138,6 +140,9 @@ TEST_F(ClauseFinderTest, ClauseEnds) {
   Run({
       {"comma and und with a clause of its own", both, 1, 0, {1, 1, 1, 2, 1, 4, 1}, "",
        {"group 1 2 1 1 1 l"}},
+      {"an imperative after the comma opens a clause of its own, its object left accusative",
+       S({kMann, "src=liest v v читать", kComma, "src=lies wc=i v v читать", "src=Buch n n книга f=44"}), 1, 0,
+       {1, 1, 1, 2, 1, 4, 1}, "", {"group 1 2 1 1 1 l"}},
       {"the second clause", both, 4, 1, {1, 5, 5, 6, 1, 0, 1}, "", {"group 1 6 1 5 1 l"}},
       {"comma and und without a verb runs on",
        S({kMann, "src=liest v v читать", kComma, "src=und c c и", "src=Frau n n женщина f=13"}), 1, 0,

@@ -8,6 +8,7 @@
 #include "module/morphology/morphology_context.h"
 #include "module/rules_de_ru/clause_passes.h"
 #include "module/rules_de_ru/construction_steps.h"
+#include "module/rules_de_ru/du_imperative.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/instruction_infinitives.h"
@@ -107,6 +108,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   VerbOfItsPreposition(sn);
   LassenWithoutInfinitive(sn);
   GermanSieRules(sn);
+  MarkImperativeAfterSubordinateClause(sn);
   ReorderNounGroups(sn);
   UnknownGenitiveName(sn);
   PossessorNameAfterNoun(sn);

@@ -61,11 +61,9 @@ bool ChooseSein(Sentence& sn, int w) {
   return true;
 }
 
-// A strong verb's past or subjunctive stem (schliefen, kamen, schrieben):
-// the imperative is made of the present's.
-bool OnPastStem(const TReading* r) { return r->AblautVariants[0] >= 2; }
-
 }  // namespace
+
+bool OnPastStem(const TReading* r) { return r->AblautVariants[0] >= 2; }
 
 void GermanSieRules(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount - 1; ++w) {
@@ -115,9 +113,8 @@ bool SeinImperative(Sentence& sn, int v) {
   return true;
 }
 
-// A subject pronoun right after verb v. es and sie after the bare stem or
-// the stem in -e of a present (sag, gib, ruf) are its object, for the third
-// person would end in -t or -en: Sag es ihm nicht. Gib es mir. Ruf sie an.
+}  // namespace
+
 bool SubjectPronounAfter(Sentence& sn, int v) {
   if (!SubjectPronounPerson(sn, v + 1).Found()) return false;
   if (!SourceIs(sn, v + 1, kEs) && !SourceIs(sn, v + 1, kSie)) return true;
@@ -126,6 +123,8 @@ bool SubjectPronounAfter(Sentence& sn, int v) {
   return !SubclassIs(e, WordClass::Verb) || e->Verb() == VerbType::Modal || OnPastStem(r) ||
          (e->FormClass != 0 && e->FormClass != 23);
 }
+
+namespace {
 
 // Verb word v becomes the imperative, unless it is a modal, an auxiliary or
 // has a subject pronoun after it. Its Russian verb gets person 4 (number 1,
@@ -139,7 +138,10 @@ void MakeImperative(Sentence& sn, int v) {
   const TReadingEntry* verb = EntryAt(head, m);
   if (verb->Verb() == VerbType::Modal || IsAuxiliaryEntry(sn, v, m)) return;
   if (!CodeIs(verb->ClassCode, WordClass::Verb) && !CodeIs(verb->ClassCode, WordClass::ReflexiveVerb)) return;
-  const bool polite = head->Mark() == WordMark::Imperative;
+  // A du- or ihr-imperative after a subordinate clause is marked too; the
+  // polite one has Sie after it.
+  const bool marked = head->Mark() == WordMark::Imperative;
+  const bool polite = marked && SourceIs(sn, v + 1, kPoliteSie);
   char number;
   if (polite) {
     number = '2';
@@ -155,7 +157,7 @@ void MakeImperative(Sentence& sn, int v) {
     else return;
   }
   for (TReading* r = head; r != nullptr; r = r->Next) {
-    if (polite) r->SetMark(WordMark::None);
+    if (marked) r->SetMark(WordMark::None);
     for (int k = 1; k <= r->EntryCount; ++k) {
       TReadingEntry* e = EntryAt(r, k);
       if (!SubclassIs(e, WordClass::Verb)) continue;

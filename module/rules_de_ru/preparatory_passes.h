@@ -8,6 +8,13 @@
 namespace mireld {
 
 void GermanSieRules(Sentence& sn);
+// A strong verb's past or subjunctive stem (schliefen, kamen, schrieben):
+// the imperative is made of the present's.
+bool OnPastStem(const TReading* r);
+// A subject pronoun right after verb v. es and sie after the bare stem or
+// the stem in -e of a present (sag, gib, ruf) are its object, for the third
+// person would end in -t or -en: Sag es ihm nicht. Gib es mir. Ruf sie an.
+bool SubjectPronounAfter(Sentence& sn, int v);
 // The word that may open an imperative: the first, or the second after
 // bitte (Bitte nehmen Sie Platz). 0 when the sentence asks a question or has
 // no closing mark: Lesen Sie den Text. is an imperative as much as with "!".

@@ -117,6 +117,18 @@ TEST_F(PreparatoryPassesTest, ImperativeAfterClause) {
        "src=Morgen d d завтра\nsrc=kommen wc=i v v прихо fc=43 f=32\nsrc=Sie d d \"\"\nsrc=. . . .\n",
        ImperativeAfterClause,
        "src=Morgen d d завтра\nsrc=kommen wc=i v v прихо fc=43 f=32\nsrc=Sie d d \"\"\nsrc=. . . .\n"},
+      {"a du-imperative marked after a subordinate clause takes the singular: Wenn du kommst, ruf mich an",
+       "src=Wenn 2 2 если\nsrc=du n n ты f=11\nsrc=kommst v v прихо f=21\nsrc=, ** ** ,\n"
+       "src=ruf wc=i v v звон\nsrc=mich n n я f=41\nsrc=. . . .\n",
+       ImperativeAfterClause,
+       "src=Wenn 2 2 если\nsrc=du n n ты f=11\nsrc=kommst v v прихо f=21\nsrc=, ** ** ,\n"
+       "src=ruf v v звон f=41\nsrc=mich n n я f=41\nsrc=. . . .\n"},
+      {"and the form in -t the plural: Wenn ihr kommt, ruft mich an",
+       "src=Wenn 2 2 если\nsrc=ihr n n вы f=12\nsrc=kommt v v прихо fc=38 f=32\nsrc=, ** ** ,\n"
+       "src=ruft wc=i v v звон fc=38\nsrc=mich n n я f=41\nsrc=. . . .\n",
+       ImperativeAfterClause,
+       "src=Wenn 2 2 если\nsrc=ihr n n вы f=12\nsrc=kommt v v прихо fc=38 f=32\nsrc=, ** ** ,\n"
+       "src=ruft v v звон fc=38 f=42\nsrc=mich n n я f=41\nsrc=. . . .\n"},
       {"a modal after the comma",
        "src=wenn 2 2 если\nsrc=will v v хо vk=m f=31\nsrc=, ** ** ,\nsrc=können wc=i v v мо vk=m fc=43 f=32\n"
        "src=Sie d d \"\"\nsrc=. . . .\n",
