@@ -157,6 +157,7 @@ constexpr ConstructionStep kSteps[] = {
     {NameAsZovut, {.bases = lexicon::kNamingVerbs}},
     // Before possession, which would take nichts for the thing had.
     {NothingToInfinitive, {.words = kNichtsWords}},
+    {HabenAfterSubjectInSubordinateClause, {.words = kHabenForms}},
     {HabenIdioms},
     {HabenOfPossession, {.words = kHabenForms}},
     {HabenOfAPronoun, {.words = kHabenForms}},
@@ -170,6 +171,8 @@ constexpr ConstructionStep kSteps[] = {
     {MuchBeforeComparative, {.words = kVielWords}},
     {AlsAfterComparative, {.words = kAlsWords}},
     {AlsBeforeNounGroup, {.words = kAlsWords}},
+    // After als has found haben its verb (als ich ein Kind hatte: когда).
+    {HabenOfPossessionInSubordinateClause, {.words = kHabenForms}},
     {EsGibt, {.bases = kExistenceBases}},
     {ImpersonalEs, {.words = kEsWords}},
     {EsOfAnImpersonalPast, {.words = kEsWords}},

@@ -340,6 +340,62 @@ TEST_F(ConstructionStepsTest, HabenOfAPronoun) {
   });
 }
 
+TEST_F(ConstructionStepsTest, HabenAfterSubjectInSubordinateClause) {
+  RunEdits({
+      {"haben ending the clause goes after its pronoun subject (Wenn du Zeit hast, ...)",
+       "src=Wenn 2 2 если\nsrc=du n n ты f=11\nsrc=Zeit n n врем c30=4 c32=3 f=43\nsrc=hast v v име vk=h f=21\n"
+       "src=, ** ** ,\nsrc=komm v v прихо f=41\nsrc=. !! !! .\n",
+       HabenAfterSubjectInSubordinateClause,
+       "src=Wenn 2 2 если\nsrc=du n n ты f=11\nsrc=hast v v име vk=h f=21\nsrc=Zeit n n врем c30=4 c32=3 f=43\n"
+       "src=, ** ** ,\nsrc=komm v v прихо f=41\nsrc=. !! !! .\n"},
+      {"and after a noun group, adverbs and the object's article passed (weil der Zug noch keine Zeit hatte)",
+       "src=weil 2 2 потому\nsrc=der t t * f=11\nsrc=Zug n n поезд c30=1 c32=1 f=11\nsrc=noch d d ещё\n"
+       "src=keine t t никак f=43\nsrc=Zeit n n врем c30=4 c32=3 f=43\nsrc=hatte v v име vk=h f=31\nsrc=. !! !! .\n",
+       HabenAfterSubjectInSubordinateClause,
+       "src=weil 2 2 потому\nsrc=der t t * f=11\nsrc=Zug n n поезд c30=1 c32=1 f=11\nsrc=hatte v v име vk=h f=31\n"
+       "src=noch d d ещё\nsrc=keine t t никак f=43\nsrc=Zeit n n врем c30=4 c32=3 f=43\nsrc=. !! !! .\n"},
+      {"haben after a participle is the perfect's: left alone (wenn du das Buch gelesen hast)",
+       "src=wenn 2 2 если\nsrc=du n n ты f=11\nsrc=Buch n n книг c30=3 c32=4 f=44\nsrc=gelesen v v чита pk=g\n"
+       "src=hast v v * vk=h f=21\nsrc=. !! !! .\n",
+       HabenAfterSubjectInSubordinateClause,
+       "src=wenn 2 2 если\nsrc=du n n ты f=11\nsrc=Buch n n книг c30=3 c32=4 f=44\nsrc=gelesen v v чита pk=g\n"
+       "src=hast v v * vk=h f=21\nsrc=. !! !! .\n"},
+      {"a clause no subordinator opens is left alone",
+       "src=du n n ты f=11\nsrc=Zeit n n врем c30=4 c32=3 f=43\nsrc=hast v v име vk=h f=21\nsrc=. !! !! .\n",
+       HabenAfterSubjectInSubordinateClause,
+       "src=du n n ты f=11\nsrc=Zeit n n врем c30=4 c32=3 f=43\nsrc=hast v v име vk=h f=21\nsrc=. !! !! .\n"},
+  });
+}
+
+TEST_F(ConstructionStepsTest, HabenOfPossessionInSubordinateClause) {
+  RunEdits({
+      {"the present is есть, the object nominative (wenn du Zeit hast)",
+       "src=Wenn 2 2 если\nsrc=du n n ты f=11\nsrc=hast v v име vk=h f=21\nsrc=Zeit n n врем c30=4 c32=3 f=43\n"
+       "src=, ** ** ,\nsrc=komm v v прихо f=41\nsrc=. !! !! .\n",
+       HabenOfPossessionInSubordinateClause,
+       "src=Wenn 2 2 если\nsrc=du d d \"у тебя\" f=11\nsrc=hast d d есть vk=h f=21\n"
+       "src=Zeit n n врем c30=4 c32=3 tc=1 f=43\nsrc=, ** ** ,\nsrc=komm v v прихо f=41\nsrc=. !! !! .\n"},
+      {"kein: нет and the object genitive (weil ich keine Zeit habe)",
+       "src=weil 2 2 потому\nsrc=ich n n я f=11\nsrc=habe v v \"не име\" vk=h f=11\nsrc=keine t t никак f=43\n"
+       "src=Zeit n n врем c30=4 c32=3 f=43\nsrc=. !! !! .\n",
+       HabenOfPossessionInSubordinateClause,
+       "src=weil 2 2 потому\nsrc=ich d d \"у меня\" f=11\nsrc=habe d d нет vk=h f=11\nsrc=keine d d * f=43\n"
+       "src=Zeit n n врем c30=4 c32=3 tc=2 f=43\nsrc=. !! !! .\n"},
+      {"a noun group as the subject, past: был agrees with the object (als Tom eine Katze hatte)",
+       "src=als 2 2 когда\nsrc=Tom n n Том c30=1 c32=1 f=11\nsrc=hatte v v име vk=h f=31\nsrc=eine t t * f=43\n"
+       "src=Katze n n кошк c30=3 c32=3 f=43\nsrc=. !! !! .\n",
+       HabenOfPossessionInSubordinateClause,
+       "src=als 2 2 когда\nsrc=Tom n n \"у Том\" c30=1 c32=1 tc=2 f=11\nsrc=hatte d d была vk=h f=31\n"
+       "src=eine t t * f=43\nsrc=Katze n n кошк c30=3 c32=3 tc=1 f=43\nsrc=. !! !! .\n"},
+      {"HabenOfPossession leaves it to this step",
+       "src=Wenn 2 2 если\nsrc=du n n ты f=11\nsrc=hast v v име vk=h f=21\nsrc=Zeit n n врем c30=4 c32=3 f=43\n"
+       "src=. !! !! .\n",
+       HabenOfPossession,
+       "src=Wenn 2 2 если\nsrc=du n n ты f=11\nsrc=hast v v име vk=h f=21\nsrc=Zeit n n врем c30=4 c32=3 f=43\n"
+       "src=. !! !! .\n"},
+  });
+}
+
 TEST_F(ConstructionStepsTest, HabenOfPossession) {
   RunEdits({
       {"pronoun possessor, present statement: no verb",

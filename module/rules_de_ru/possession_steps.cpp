@@ -12,6 +12,7 @@
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/model/clause_ends.h"
+#include "module/model/word_movement.h"
 #include "platform/strings/literals.h"
 
 namespace mireld {
@@ -174,32 +175,88 @@ void HabenOfAPronoun(Sentence& sn) {
   }
 }
 
-void HabenOfPossession(Sentence& sn) {
-  for (int v = 2; v < sn.WordCount; ++v) {
-    if (PossessionVerbMember(sn, v) == 0) continue;
-    const Tense tense = TenseOfHaben(LowerSourceWord(sn, v).view());
-    if (tense == Tense::None) continue;
-    int objectFirst = 0;
-    const int noun = ObjectNoun(sn, v, objectFirst);
-    if (noun == 0 || OtherVerbInClause(sn, v + 1) || !MakePossessor(sn, v)) continue;
-    TReadingEntry* verb = EntryOf(First(sn, v), 1);
-    const bool negated = Negated(verb);
-    const bool question = SourceIs(sn, sn.WordCount, "?");
-    std::string_view form;
-    if (negated) form = tense == Tense::Past ? kNeBylo.view() : kNet.view();
-    else if (tense == Tense::Past) form = PastOfByt(sn, noun);
-    else if (question) form = kEst.view();
-    WriteFixedWord(sn, v, form);
-    for (int w = objectFirst; w <= noun; ++w) {
-      const std::string_view src = First(sn, w)->SourceText.view();
-      // нет says what kein said.
-      if (negated && src.substr(0, 4) == kKein) {
-        WriteFixedWord(sn, w, "");
-        continue;
-      }
-      SetCaseOfWord(sn, w, negated ? Case::Genitive : Case::Nominative);
+namespace {
+
+bool IsSubordinator(Sentence& sn, int w) {
+  const platform::String255& s = LowerSourceWord(sn, w);
+  for (std::string_view x : kSubordinators)
+    if (s == x) return true;
+  return false;
+}
+
+// The subject before haben v as у + genitive, the object after it
+// nominative (genitive after нет); haben says есть where the sentence asks
+// or `existence` is set. False when v is no haben of possession.
+bool PossessionAt(Sentence& sn, int v, bool existence) {
+  if (PossessionVerbMember(sn, v) == 0) return false;
+  const Tense tense = TenseOfHaben(LowerSourceWord(sn, v).view());
+  if (tense == Tense::None) return false;
+  int objectFirst = 0;
+  const int noun = ObjectNoun(sn, v, objectFirst);
+  if (noun == 0 || OtherVerbInClause(sn, v + 1) || !MakePossessor(sn, v)) return false;
+  TReadingEntry* verb = EntryOf(First(sn, v), 1);
+  const bool negated = Negated(verb);
+  const bool question = SourceIs(sn, sn.WordCount, "?");
+  std::string_view form;
+  if (negated) form = tense == Tense::Past ? kNeBylo.view() : kNet.view();
+  else if (tense == Tense::Past) form = PastOfByt(sn, noun);
+  else if (question || existence) form = kEst.view();
+  WriteFixedWord(sn, v, form);
+  for (int w = objectFirst; w <= noun; ++w) {
+    const std::string_view src = First(sn, w)->SourceText.view();
+    // нет says what kein said.
+    if (negated && src.substr(0, 4) == kKein) {
+      WriteFixedWord(sn, w, "");
+      continue;
     }
+    SetCaseOfWord(sn, w, negated ? Case::Genitive : Case::Nominative);
   }
+  return true;
+}
+
+// The last word of the subject right after the subordinator at s (a subject
+// pronoun, or a noun group ending in a nominative noun); 0 for none.
+int SubjectAfter(Sentence& sn, int s) {
+  if (!IsSubordinator(sn, s)) return 0;
+  if (SubjectPronounPerson(sn, s + 1).Found()) return s + 1;
+  int w = s + 1;
+  while (w < sn.WordCount && IsNounGroupWord(sn, w) && !SubclassIs(WordEntry(sn, w, 1), WordClass::Noun)) ++w;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Noun) && e->FeatureCount >= 1 && e->Pair(1).CaseIs(Case::Nominative) ? w : 0;
+}
+
+// Haben v right after the subject of a clause a subordinator opens.
+bool AfterSubordinateSubject(Sentence& sn, int v) {
+  for (int s = v - 2; s >= 1 && s >= v - 6; --s)
+    if (SubjectAfter(sn, s) == v - 1) return true;
+  return false;
+}
+
+}  // namespace
+
+void HabenOfPossession(Sentence& sn) {
+  for (int v = 2; v < sn.WordCount; ++v)
+    if (!AfterSubordinateSubject(sn, v)) PossessionAt(sn, v, false);
+}
+
+void HabenAfterSubjectInSubordinateClause(Sentence& sn) {
+  for (int s = 1; s + 3 < sn.WordCount; ++s) {
+    const int subject = SubjectAfter(sn, s);
+    if (subject == 0) continue;
+    // Adverbs, then the object group, then haben ending the clause.
+    int v = subject + 1;
+    while (v < sn.WordCount && SubclassIs(WordEntry(sn, v, 1), WordClass::Adverb) && !IsNounGroupWord(sn, v)) ++v;
+    while (v < sn.WordCount && IsNounGroupWord(sn, v)) ++v;
+    if (v >= sn.WordCount || !SubclassIs(WordEntry(sn, v, 1), WordClass::Noun)) continue;
+    ++v;
+    if (v >= sn.WordCount || !EndsClause(sn, v + 1, kClauseBoundary) || PossessionVerbMember(sn, v) == 0) continue;
+    MoveWordLeft(sn, static_cast<std::int16_t>(subject), static_cast<std::int16_t>(v));
+  }
+}
+
+void HabenOfPossessionInSubordinateClause(Sentence& sn) {
+  for (int s = 1; s + 3 < sn.WordCount; ++s)
+    if (const int subject = SubjectAfter(sn, s); subject != 0) PossessionAt(sn, subject + 1, true);
 }
 
 }  // namespace mireld
