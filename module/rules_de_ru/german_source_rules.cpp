@@ -139,6 +139,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   PerfectiveAwaitedAfterBis(sn);
   ImperfectiveAfterModal(sn);
   ImperfectiveAfterNothingOrTime(sn);
+  ImperfectiveAfterPhaseVerb(sn);
   steps.WordRules(sn);
   ImperativeAspectChosen(sn);
   AwaitedAspectChosen(sn);

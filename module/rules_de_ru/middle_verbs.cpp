@@ -71,6 +71,17 @@ bool InfinitiveWithoutFiniteVerb(Sentence& sn, int v, int first, int last) {
   return true;
 }
 
+// After the comma that ends the clause at last, a zu-infinitive the verb
+// governs is its object (Er begann, einen Brief zu schreiben); one that um,
+// ohne or statt opens is not.
+bool ZuInfinitiveClauseAfter(Sentence& sn, int last) {
+  if (last + 2 >= sn.WordCount || !SourceIs(sn, last + 1, kComma)) return false;
+  if (OneOf(LowerSourceWord(sn, last + 2).view(), kInfinitiveClauseOpeners)) return false;
+  for (int x = last + 2; x < sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x)
+    if (LowerSourceWord(sn, x) == kZu && IsInfinitiveWord(sn, x + 1)) return true;
+  return false;
+}
+
 }  // namespace
 
 void MiddleVerbWithoutObject(Sentence& sn) {
@@ -83,7 +94,8 @@ void MiddleVerbWithoutObject(Sentence& sn) {
     if (!IsVerbWord(sn, w) || !de_ru::BaseIn(sn, w, de_ru::lexicon::kMiddleVerbs) || IsImperative(sn, w)) continue;
     int last = w;
     while (last < sn.WordCount && !EndsClause(sn, last + 1, kClauseBoundary)) ++last;
-    if (ClauseLeavesVerbAlone(sn, w, first, last) && !InfinitiveWithoutFiniteVerb(sn, w, first, last))
+    if (ClauseLeavesVerbAlone(sn, w, first, last) && !InfinitiveWithoutFiniteVerb(sn, w, first, last) &&
+        !ZuInfinitiveClauseAfter(sn, last))
       MakeVerbReflexive(sn, w);
   }
 }

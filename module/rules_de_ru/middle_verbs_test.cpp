@@ -48,6 +48,18 @@ TEST_F(MiddleVerbsTest, MiddleVerbWithoutObject) {
        MiddleVerbWithoutObject,
        "src=er n n он f=11\nsrc=beginnt base=beginn v v начина iv=t f=31\nsrc=zu 1 1 *\n"
        "src=arbeiten base=arbeit v v работа\nsrc=. !! !! .\n"},
+      {"and so is one after the comma (Er begann, einen Brief zu schreiben)",
+       "src=er n n он f=11\nsrc=begann base=beginn v v нача iv=t f=01\nsrc=, ** ** ,\nsrc=Brief n n письм f=44\n"
+       "src=zu 1 1 *\nsrc=schreiben base=schreib v v писа\nsrc=. !! !! .\n",
+       MiddleVerbWithoutObject,
+       "src=er n n он f=11\nsrc=begann base=beginn v v нача iv=t f=01\nsrc=, ** ** ,\nsrc=Brief n n письм f=44\n"
+       "src=zu 1 1 *\nsrc=schreiben base=schreib v v писа\nsrc=. !! !! .\n"},
+      {"but not one um opens (Der Laden schließt, um zu renovieren)",
+       "src=Laden n n магазин f=11\nsrc=schließt base=schließ v v закрыва iv=t f=31\nsrc=, ** ** ,\n"
+       "src=um 2 2 чтобы\nsrc=zu 1 1 *\nsrc=renovieren base=renovier v v ремонтирова\nsrc=. !! !! .\n",
+       MiddleVerbWithoutObject,
+       "src=Laden n n магазин f=11\nsrc=schließt base=schließ v v закрыва iv=T f=31\nsrc=, ** ** ,\n"
+       "src=um 2 2 чтобы\nsrc=zu 1 1 *\nsrc=renovieren base=renovier v v ремонтирова\nsrc=. !! !! .\n"},
       {"an imperative with its object stays (Öffnen Sie das Gehäuse nicht)",
        "src=Öffnen base=öffn v v открыва iv=t f=42\nsrc=Sie d d * f=12\nsrc=das t d * f=14\n"
        "src=Gehäuse n n футляр f=14\nsrc=nicht d d не\nsrc=. !! !! .\n",

@@ -108,6 +108,17 @@ int FindParticle(Sentence& sn, int w, std::string_view p) {
   return 0;
 }
 
+// zu and an infinitive at word z: a zu-infinitive put after the particle
+// that ends its clause (Er hörte auf zu rauchen, Sie fing an zu lachen).
+bool ZuInfinitiveAt(Sentence& sn, int z) {
+  if (z + 1 >= sn.WordCount || !SourceIs(sn, z, kZu)) return false;
+  for (const TReading* r = First(sn, z + 1); r != nullptr; r = r->Next) {
+    const TReadingEntry* e = EntryOf(r, 1);
+    if (SubclassIs(e, WordClass::Verb) && (e->FormClass == 43 || e->FormClass == 45)) return true;
+  }
+  return false;
+}
+
 void JoinParticles(Sentence& sn, int w) {
   int last = 0;
   // Many readings of w share a prefix: a search that joined nothing changed
@@ -127,7 +138,8 @@ void JoinParticles(Sentence& sn, int w) {
     if (!refused.test(m->PrefixIndex)) {
       const int p = FindParticle(sn, w, prefix);
       accepted = p != 0 && SourceIs(sn, p, prefix) &&
-                 (p == sn.WordCount - 1 || SourceIs(sn, p + 1, ",") || SourceIs(sn, p + 1, kUnd));
+                 (p == sn.WordCount - 1 || SourceIs(sn, p + 1, ",") || SourceIs(sn, p + 1, kUnd) ||
+                  ZuInfinitiveAt(sn, p + 1));
       if (accepted) {
         EmptyWord(sn, p);
         TReadingEntry* e = WordEntry(sn, p, 1);

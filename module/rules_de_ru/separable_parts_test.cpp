@@ -66,6 +66,14 @@ TEST_F(SeparablePartsTest, Particles) {
        "src=ruft v v звать pi=AUF || src=ruft v v звонить pi=AN || src=ruft v v вызывать pi=AUF\n"
        "src=an p p к\nsrc=. d d .\n",
        "src=ruft v v звонить pi=AN\n\\0 \\0 \"\"\nsrc=. d d .\n"},
+      {"particle before a zu-infinitive put after it is joined (Er hörte auf zu rauchen)",
+       "src=hörte v v прекрати pi=AUF || src=hörte v v слыша\nsrc=auf p p на\nsrc=zu p p к\n"
+       "src=rauchen v v кури fc=43\nsrc=. d d .\n",
+       "src=hörte v v прекрати pi=AUF\n\\0 \\0 \"\"\nsrc=zu p p к\nsrc=rauchen v v кури fc=43\nsrc=. d d .\n"},
+      {"but not before zu and a noun (Er kam auf zu mir)",
+       "src=kam v v приходи pi=AUF || src=kam v v приходи\nsrc=auf p p на\nsrc=zu p p к\nsrc=mir n n мне\n"
+       "src=. d d .\n",
+       "src=kam v v приходи\nsrc=auf p p на\nsrc=zu p p к\nsrc=mir n n мне\nsrc=. d d .\n"},
       {"prefix written on the word is not detached", "src=anrufen v v звонить pi=AN\nsrc=an p p к\nsrc=. d d .\n",
        "src=anrufen v v звонить pi=AN\nsrc=an p p к\nsrc=. d d .\n"},
   };

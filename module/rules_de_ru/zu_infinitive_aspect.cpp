@@ -43,7 +43,39 @@ bool FollowsTimeForAnAct(Sentence& sn, int zu) {
   return false;
 }
 
+// A German verb one of whose readings is a Russian verb of `phase_verbs`.
+bool SaysAPhase(Sentence& sn, int w) {
+  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Verb)) return false;
+  for (TReading* r = de_ru::First(sn, w); r != nullptr; r = r->Next)
+    if (const TReadingEntry* t = TargetMemberOf(r, 1);
+        t != nullptr && de_ru::lexicon::kPhaseVerbs.Contains(t->Form.view()))
+      return true;
+  return false;
+}
+
+// A verb of `phase_verbs` before word zu in its clause, or in the clause
+// right before its comma (Sie hat aufgehört, Fleisch zu essen).
+bool FollowsPhaseVerb(Sentence& sn, int zu) {
+  bool commaPassed = false;
+  for (int w = zu - 1; w >= 1; --w) {
+    if (EndsClause(sn, w, kClauseBoundary)) {
+      if (commaPassed || LowerSourceWord(sn, w) != kComma) return false;
+      commaPassed = true;
+      continue;
+    }
+    if (SaysAPhase(sn, w)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void ImperfectiveAfterPhaseVerb(Sentence& sn) {
+  for (int w = 2; w <= sn.WordCount; ++w) {
+    if (LowerSourceWord(sn, w - 1) != kZu || !IsInfinitiveWord(sn, w) || !HasBothAspects(sn, w)) continue;
+    if (FollowsPhaseVerb(sn, w - 1)) KeepImperfectiveReadings(sn, w);
+  }
+}
 
 void ImperfectiveAfterNothingOrTime(Sentence& sn) {
   for (int w = 2; w <= sn.WordCount; ++w) {

@@ -15,4 +15,11 @@ namespace mireld {
 // sagen → Мне нечего сказать).
 void ImperfectiveAfterNothingOrTime(Sentence& sn);
 
+// Sie begann zu lesen → Она начала читать; Er hörte auf zu rauchen → Он
+// бросил курить: a zu-infinitive after a verb of the rule lexicon's
+// `phase_verbs` (beginnen, anfangen, aufhören) in its clause, or in the
+// clause before its comma, names a process begun or ended, which Russian
+// says with the imperfective: it keeps only its imperfective readings.
+void ImperfectiveAfterPhaseVerb(Sentence& sn);
+
 }  // namespace mireld

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 #include "module/rules_de_ru/zu_infinitive_aspect.h"
 #include "testkit/sentence_cases.h"
 #include "testkit/sentence_fixture.h"
@@ -116,6 +119,37 @@ TEST_F(ZuInfinitiveAspectTest, ImperfectiveAfterNothingOrTime) {
        "src=, ** ** ,\n"
        "src=ist base=sei v v * f=13\n"
        "src=. . . .\n"},
+  });
+}
+
+// lesen's two readings: imperfective (c30=0) and perfective (c30=3).
+TEST_F(ZuInfinitiveAspectTest, ImperfectiveAfterPhaseVerb) {
+  const char* lesen = "src=lesen base=les v v чита c30=0 f=00 || src=lesen base=les v v прочита c30=3 f=00\n";
+  const char* imperfective = "src=lesen base=les v v чита c30=0 f=00\n";
+  auto s = [](std::initializer_list<const char*> words) {
+    std::string t;
+    for (const char* w : words) t += w;
+    return t;
+  };
+  const std::string began = s({"src=Sie n n она f=13\nsrc=begann base=beginn v v нач c30=3 f=03\nsrc=zu 1 1 *\n", lesen,
+                               "src=. . . .\n"});
+  const std::string stopped = s({"src=Sie n n она f=13\nsrc=hat d d * vk=h\nsrc=aufgehört base=hör v v прекра c30=3\n"
+                                 "src=, ** ** ,\nsrc=Bücher n n книг f=42\nsrc=zu 1 1 *\n", lesen, "src=. . . .\n"});
+  const std::string wants = s({"src=Sie n n она f=13\nsrc=versucht base=versuch v v пыта c30=0 f=31\nsrc=zu 1 1 *\n",
+                               lesen, "src=. . . .\n"});
+  const std::string twoCommas = s({"src=Sie n n она f=13\nsrc=begann base=beginn v v нач c30=3 f=03\nsrc=, ** ** ,\n"
+                                   "src=als 2 2 когда\nsrc=, ** ** ,\nsrc=zu 1 1 *\n", lesen, "src=. . . .\n"});
+  RunEdits({
+      {"after a verb of phase_verbs in its clause: Sie begann zu lesen → начала читать", began.c_str(),
+       ImperfectiveAfterPhaseVerb,
+       s({"src=Sie n n она f=13\nsrc=begann base=beginn v v нач c30=3 f=03\nsrc=zu 1 1 *\n", imperfective,
+          "src=. . . .\n"}).c_str()},
+      {"and in the clause before its comma: Sie hat aufgehört, Bücher zu lesen", stopped.c_str(),
+       ImperfectiveAfterPhaseVerb,
+       s({"src=Sie n n она f=13\nsrc=hat d d * vk=h\nsrc=aufgehört base=hör v v прекра c30=3\n"
+          "src=, ** ** ,\nsrc=Bücher n n книг f=42\nsrc=zu 1 1 *\n", imperfective, "src=. . . .\n"}).c_str()},
+      {"another verb leaves both: Sie versucht zu lesen", wants.c_str(), ImperfectiveAfterPhaseVerb, wants.c_str()},
+      {"a verb two clauses back says nothing", twoCommas.c_str(), ImperfectiveAfterPhaseVerb, twoCommas.c_str()},
   });
 }
 
