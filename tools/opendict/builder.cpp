@@ -264,6 +264,8 @@ struct Translation {
   // Of a sense the bilingual dictionary labels rare, out of use, a region's,
   // slang or a trade's.
   bool marked = false;
+  // How often running text uses a noun or adjective (FrequencyClass).
+  int frequency = 0;
   // For gen_RD only: a partner of a hand-written verb, or a perfective by a
   // prefix, which gen_DR would put in place of a perfective a rule or a
   // person chose (lernen: выучить, not научить).
@@ -474,9 +476,10 @@ void KeepTheReflexiveOfThePair(const std::vector<Translation>& pair, std::vector
 class Builder {
  public:
   Builder(const GermanLexicon& german, const RussianLexicon& russian, const HandWritten& hand, BuildResult& out,
-          const Agreement* agreement)
+          const Agreement* agreement, const TextCounts* counts)
       : russian_(russian),
         agreement_(agreement),
+        counts_(counts),
         hand_(hand),
         out_(out),
         st_(out.stats),
@@ -824,6 +827,7 @@ class Builder {
                        const Candidate& c, int& order);
 
   int Compounds(const Candidate& c) const;
+  void CommonerSynonymsFirst(std::vector<Translation>& same) const;
 
   // Whether the hand-written gen_RD has a phrase item under the stem whose
   // next word begins with `next` (добр: + утро = guten Morgen).
@@ -857,6 +861,7 @@ class Builder {
 
   const RussianLexicon& russian_;
   const Agreement* agreement_;
+  const TextCounts* counts_;
   // The Russian words the entry being added reaches through third languages.
   std::map<std::string, int> reached_;
   bool entry_agreed_ = false;  // the entry AddEntry reads is one by agreement
@@ -1132,7 +1137,10 @@ void Builder::AddEntry(const DictdEntry& e) {
     first = &other.front();
   if (first != nullptr) first->pair_first = !e.agreed && !first->marked;
   // A hand-written list keeps its order.
-  if (!e.hand_listed) std::stable_sort(same.begin(), same.end(), by_agreement);
+  if (!e.hand_listed) {
+    std::stable_sort(same.begin(), same.end(), by_agreement);
+    CommonerSynonymsFirst(same);
+  }
   std::stable_partition(other.begin(), other.end(), [](const Translation& x) { return x.words.size() == 1; });
   std::stable_sort(other.begin(), other.end(),
                    [](const Translation& x, const Translation& y) { return x.paths > y.paths; });
@@ -1164,6 +1172,32 @@ void Builder::AddEntry(const DictdEntry& e) {
     if (c.german.noun.plural == -1 && c.german.noun.variants.empty()) ++st_.losses.plural_uncoded;
   }
   candidates_.push_back(std::move(c));
+}
+
+// Synonyms of one numbered sense that as many dictionaries give: a word the
+// running text never uses after one it uses (Akronym: аббревиатура before
+// акроним, Stagnation: застой before стагнация, Portemonnaie: кошелёк
+// before портмоне). Not across senses, nor between two words the text uses,
+// where the commoner is mostly the vaguer one (Ausfall: недостаток for
+// авария). Nouns and adjectives only: a verb's count mixes its aspects and
+// homographs (пасть, fall and the jaws).
+void Builder::CommonerSynonymsFirst(std::vector<Translation>& same) const {
+  if (counts_ == nullptr) return;
+  for (Translation& t : same) {
+    const RussianWord& w = t.words[0]->word;
+    if (t.words.size() == 1 && (w.pos == 'n' || w.pos == 'a'))
+      t.frequency = FrequencyClass(counts_->RussianLemma(russian_, w.lemma, w.pos));
+  }
+  const auto alike = [](const Translation& x, const Translation& y) {
+    return x.paths == y.paths && x.marked == y.marked && x.reached_only == y.reached_only && x.sense == y.sense &&
+           x.words.size() == 1 && y.words.size() == 1;
+  };
+  for (auto run = same.begin(); run != same.end();) {
+    auto end = run + 1;
+    while (end != same.end() && alike(*run, *end)) ++end;
+    std::stable_sort(run, end, [](const Translation& x, const Translation& y) { return x.frequency > y.frequency; });
+    run = end;
+  }
 }
 
 // How many headwords of the bilingual dictionary are compounds that begin
@@ -2018,9 +2052,9 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
 
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
                   const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error,
-                  const Agreement* agreement) {
+                  const Agreement* agreement, const TextCounts* counts) {
   out = BuildResult{};
-  return Builder(german, russian, hand, out, agreement).Run(entries, limits, error);
+  return Builder(german, russian, hand, out, agreement, counts).Run(entries, limits, error);
 }
 
 }  // namespace opendict

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/opendict/dictd.h"
+#include "tools/opendict/frequency.h"
 #include "tools/opendict/json.h"
 #include "tools/opendict/opencorpora.h"
 #include "tools/opendict/pivot.h"
@@ -89,9 +90,11 @@ bool ReadWordList(const std::string& text, std::vector<DictdEntry>& out, std::st
 
 // `agreement`, when given, ranks each German word's translations by the
 // third languages that reach them too (the bilingual dictionary's order
-// among equals), and the German words of a Russian one likewise.
+// among equals), and the German words of a Russian one likewise; `counts`,
+// when given, then puts the word more common in running text first, before
+// the bilingual dictionary's order.
 bool BuildSources(const std::vector<DictdEntry>& entries, const GermanLexicon& german, const RussianLexicon& russian,
                   const HandWritten& hand, const TableLimits& limits, BuildResult& out, std::string& error,
-                  const Agreement* agreement = nullptr);
+                  const Agreement* agreement = nullptr, const TextCounts* counts = nullptr);
 
 }  // namespace opendict

@@ -78,6 +78,16 @@ bool ReadAgreement(const std::string& data, opendict::Agreement& agreement, std:
   return true;
 }
 
+// How common Russian words are: the text of Mueller's English-Russian
+// dictionary.
+bool ReadTextCounts(const std::string& data, opendict::TextCounts& counts, std::string& error) {
+  std::string index, text;
+  if (!opendict::ReadFile(data + "/mueller7.index", index) || !opendict::ReadFile(data + "/mueller7.dict", text))
+    return error = "cannot read " + data + "/mueller7.index and .dict", false;
+  counts.AddRussianText(index, text);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,8 +156,14 @@ int main(int argc, char** argv) {
   const int particle_verbs = opendict::AddParticleVerbs(entries, german.verbs, agreement.GermanWords(), &agreement);
   const int negated = opendict::AddNegatedAdjectives(entries, german.adjectives, russian, &agreement);
   const int feminine = opendict::AddFeminineNouns(entries, german.nouns, russian);
+  opendict::TextCounts counts;
+  if (!ReadTextCounts(data, counts, error)) {
+    std::cerr << "opendict: " << error << "\n";
+    return 1;
+  }
   opendict::BuildResult result;
-  if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error, &agreement)) {
+  if (!opendict::BuildSources(entries, german, russian, hand, opendict::TableLimits{}, result, error, &agreement,
+                              &counts)) {
     std::cerr << "opendict: " << error << "\n";
     return 1;
   }

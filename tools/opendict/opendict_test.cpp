@@ -2169,6 +2169,70 @@ TEST(BuildSourcesTest, TranslationsRankedByAgreement) {
   EXPECT_TRUE(has(out.dr, "\nWagen [n 1] = вагон [n 1")) << out.dr;
 }
 
+// Words of running text: a label after _ is none, a stress mark stays inside
+// its word, a lemma sums the forms of its class only.
+TEST(TextCountsTest, RussianWordsOfADictionarysText) {
+  const std::string text =
+      "grain\n   _n. 1) зерно; зерно\u0301 пшеницы\n   2) _уст. злак\n"
+      "corn\n   _n. зерна, Зерном; _мор. зерно\n";
+  TextCounts counts;
+  counts.AddRussianText(DictdIndex(text, {"grain", "corn"}), text);
+  EXPECT_EQ(counts.Russian("зерно"), 3);
+  EXPECT_EQ(counts.Russian("уст"), 0);
+  EXPECT_EQ(counts.Russian("мор"), 0);
+  EXPECT_EQ(counts.Russian("злак"), 1);
+  FakeLexicon russian;
+  russian.Add("зерно", "зерн", NounForms({"о", "а", "у", "о", "ом", "е"}, {"а", "", "ам", "а", "ами", "ах"}, "neut"));
+  EXPECT_EQ(counts.RussianLemma(russian, "зерно", 'n'), 5);  // зерно 3, зерна, зерном
+  EXPECT_EQ(counts.RussianLemma(russian, "зерно", 'v'), 0);  // no verb of that lemma
+  EXPECT_EQ(counts.RussianLemma(russian, "злак", 'n'), 1);   // unknown to the lexicon: as written
+  const struct {
+    int count, frequency_class;
+  } classes[] = {{0, 0}, {-1, 0}, {1, 1}, {500, 1}};
+  for (const auto& c : classes) EXPECT_EQ(FrequencyClass(c.count), c.frequency_class) << c.count;
+}
+
+// Among synonyms of one sense that as many dictionaries give, a noun or
+// adjective the running text never uses (злак) goes after one it uses
+// (зерно); two words it uses (семя once, зерно 16 times) keep the pair's
+// order, and so do words of two numbered senses.
+TEST(BuildSourcesTest, ASynonymTheTextNeverUsesAfterOneItUses) {
+  FakeLexicon russian = SampleLexicon();
+  const auto neut = NounForms({"о", "а", "у", "о", "ом", "е"}, {"а", "", "ам", "а", "ами", "ах"}, "neut");
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"и", "ов", "ам", "и", "ами", "ах"}, "masc");
+  russian.Add("злак", "злак", masc);
+  russian.Add("зерно", "зерн", neut);
+  russian.Add("семя", "сем", NounForms({"я", "ени", "ени", "я", "енем", "ени"}, {"ена", "ян", "енам", "ена", "енами", "енах"}, "neut"));
+  std::string text = "grain\n";
+  for (int i = 0; i < 16; ++i) text += " зерно";
+  text += " семени\n";
+  TextCounts counts;
+  counts.AddRussianText(DictdIndex(text, {"grain"}), text);
+  DictdEntry senses = Pair("Frucht", "n", "fem", {"злак", "зерно"});
+  senses.senses = {1, 2};
+  const std::vector<DictdEntry> entries = {Pair("Getreide", "n", "neut", {"злак", "зерно"}),
+                                           Pair("Korn", "n", "neut", {"семя", "зерно"}), senses};
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n"
+      "group 4а\nfeatures 1=00 2=32 3=31 4=01 5=02 6=03 7=04 8=11 9=12 10=21 11=22\n"
+      "group 40\nfeatures 1=00 2=32 3=22 4=01 5=02 6=03 7=04\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error, nullptr, &counts))
+      << error;
+  const auto first = [&](const std::string& head) {
+    const std::size_t at = out.dr.find("\n" + head + " [");
+    const std::size_t eq = out.dr.find(" = ", at);
+    return at == std::string::npos ? std::string() : out.dr.substr(eq + 3, out.dr.find(' ', eq + 3) - eq - 3);
+  };
+  EXPECT_EQ(first("Getreide"), "зерн") << out.dr;
+  EXPECT_EQ(first("Korn"), "сем") << out.dr;
+  EXPECT_EQ(first("Frucht"), "злак") << out.dr;
+  // Without the counts, the pair's order.
+  ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error)) << error;
+  EXPECT_EQ(first("Getreide"), "злак") << out.dr;
+}
+
 // A hand-written word list names the senses it wants in its order: the third
 // languages' agreement, which ranks the pair's (машина by three paths before
 // карета by two), does not reorder it.
