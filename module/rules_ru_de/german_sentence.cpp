@@ -469,6 +469,16 @@ bool ClauseBeforeComma(Sentence& sn, int start) {
   return WordClassIs(sn, w + 1, 1, WordClass::Subordinator);
 }
 
+// The words before the comma before `start` open the sentence and hold no
+// verb and no personal pronoun: an address or a greeting (Дорогой друг,
+// пишу тебе → Lieber Freund, ich schreibe dir; Уважаемые коллеги,
+// благодарим вас), never the subject of a first or second person after it.
+bool AddressBeforeComma(Sentence& sn, int start) {
+  for (int w = start - 2; w >= 1; --w)
+    if (SourceOf(sn, w) == "," || SubIsVerb(sn, w, 1) || IsGermanPersonalPronoun(sn, w)) return false;
+  return start > 2;
+}
+
 // A personal pronoun or man in the clause from `first` to its end, or давай
 // (lass uns): the verb has its subject.
 bool ClauseHasSubjectPronoun(Sentence& sn, int first) {
@@ -486,12 +496,15 @@ bool ClauseHasSubjectPronoun(Sentence& sn, int first) {
 // иду в театр → Abends gehe ich ins Theater; ..., поэтому иду спать → ...,
 // deshalb gehe ich schlafen): right after the conjunction of a subordinate
 // clause, else before the verb (and its не) for the clause order to place.
-// Not in a question, nor in a clause that и, а, но open, whose verb shares
-// the subject before it (Я устал и иду спать).
+// After an address that opens the sentence too (Дорогой друг, пишу тебе →
+// Lieber Freund, ich schreibe dir). Not in a question, nor in a clause that
+// и, а, но open, whose verb shares the subject before it (Я устал и иду
+// спать).
 void SubjectPronounForPersonVerb(Sentence& sn) {
   if (LastSource(sn) == "?") return;
   for (int start = 1; start < sn.WordCount; ++start) {
-    if ((start > 1 && (SourceOf(sn, start - 1) != "," || !ClauseBeforeComma(sn, start))) ||
+    if ((start > 1 && (SourceOf(sn, start - 1) != "," ||
+                       (!ClauseBeforeComma(sn, start) && !AddressBeforeComma(sn, start)))) ||
         WordClassIs(sn, start, 1, WordClass::Conjunction))
       continue;
     const bool subordinate = WordClassIs(sn, start, 1, WordClass::Subordinator);

@@ -162,6 +162,18 @@ TEST_F(GermanSentenceTest, SubjectPronounForPersonVerb) {
       {"a word between commas ends no clause",
        "src=я n n ich\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\nsrc=знаю v v weiß f=11\nsrc=. . . .\n",
        "ich , natürlich , weiß ."},
+      {"after an address opening the sentence",
+       "cap=1 src=\"Дорогой друг\" a a \"Lieber Freund\"\nsrc=, , , ,\nsrc=пишу v v schreibe f=11\nsrc=тебе n n dir f=31\n"
+       "src=. . . .\n",
+       "Lieber Freund , ich schreibe dir ."},
+      {"after a name and a noun: wir",
+       "cap=1 src=Коллеги n n Kollegen f=12\nsrc=, , , ,\nsrc=благодарим v v danken f=12\nsrc=вас n n euch f=42\n"
+       "src=. . . .\n",
+       "Kollegen , wir danken euch ."},
+      {"a pronoun before the comma is the subject",
+       "cap=1 src=Мы n n wir\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\nsrc=знаем v v wissen f=12\n"
+       "src=. . . .\n",
+       "wir , natürlich , wissen ."},
       {"a subject pronoun in the clause", "src=вечером d d abends\nsrc=мы n n wir\nsrc=идём v v gehen f=12\nsrc=. . . .\n",
        "abends gehen wir ."},
       {"a third person and a second plural take none",
