@@ -622,5 +622,14 @@ inline constexpr std::string_view kOhne = "ohne";
 // A participle II ends in -t (gebaut) or -en (geschrieben).
 inline constexpr std::string_view kWeakParticipleEnding = "t";
 inline constexpr std::string_view kStrongParticipleEnding = "en";
+// A strong participle II opens with ge- (geschrieben, abgesagt: after its
+// separable prefix) or an inseparable prefix (verschoben, zerbrochen).
+inline constexpr std::string_view kParticiplePrefix = "ge";
+inline constexpr std::string_view kWurdest = "wurdest";
+inline constexpr std::string_view kWurdet = "wurdet";
+inline constexpr auto kUeberPrefix = platform::latin1("über");
+inline constexpr std::string_view kInseparablePrefixes[] = {"be",   "er",    "ver",    "ent",   "zer",
+                                                            "emp",  "miss",  "unter",  "wider", "hinter",
+                                                            kUeberPrefix.view()};
 
 }  // namespace mireld::rules_ru::words

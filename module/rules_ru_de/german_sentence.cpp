@@ -26,6 +26,7 @@
 #include "module/rules_ru_de/german_clause_order.h"
 #include "module/rules_ru_de/german_clause_plan.h"
 #include "module/rules_ru_de/german_instruction_infinitive.h"
+#include "module/rules_ru_de/german_past_passive.h"
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -1798,6 +1799,7 @@ void BuildGermanSentence(Sentence& sn) {
   ProfessionWithoutArticle(sn);
   SeinAfterFutureBe(sn);
   SeinAfterFuturePredicateAdjective(sn);
+  WurdeForPastPassive(sn);
   InstructionInfinitiveLast(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);
