@@ -619,6 +619,7 @@ inline constexpr std::string_view kLinkedThirdSingularEnding = "et";
 // A negated present gerund is said with ohne and zu + the infinitive (не
 // зная дороги: ohne den Weg zu kennen).
 inline constexpr std::string_view kOhne = "ohne";
+inline constexpr std::string_view kHaben = "haben";
 // A participle II ends in -t (gebaut) or -en (geschrieben).
 inline constexpr std::string_view kWeakParticipleEnding = "t";
 inline constexpr std::string_view kStrongParticipleEnding = "en";

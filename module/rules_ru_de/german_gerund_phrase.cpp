@@ -57,6 +57,21 @@ void OhneZuForNegatedGerund(Sentence& sn, int ne, int w) {
   negation->Form = kOhne;
 }
 
+// не + a past gerund: ohne, then the participle and zu haben, or zu sein
+// for a participle of the lexicon's participles_with_sein (не закончив
+// работу: ohne die Arbeit beendet zu haben; не дойдя: ohne angekommen zu sein).
+void OhneZuHabenForNegatedPastGerund(Sentence& sn, int ne, int w) {
+  TReadingEntry* gerund = WordEntry(sn, w, 1);
+  platform::String255 perfect(gerund->Form.view());
+  const bool sein = ru_de::lexicon::kParticiplesWithSein.Contains(perfect.view());
+  perfect += " ";
+  perfect += kZu;
+  perfect += " ";
+  perfect += sein ? kSein : kHaben;
+  gerund->Form = perfect.view();
+  WordEntry(sn, ne, 1)->Form = kOhne;
+}
+
 }  // namespace
 
 void GerundLastInItsPhrase(Sentence& sn) {
@@ -64,9 +79,11 @@ void GerundLastInItsPhrase(Sentence& sn) {
     const Gerund kind = GerundAt(sn, w);
     if (kind == Gerund::kNone) continue;
     const bool negated = w > 1 && rules_ru::LowerFirstRussianSourceWord(sn, w - 1) == kNe.view();
-    // не сказав: no infinitive to say it with; it stays as it is.
-    if (negated && kind == Gerund::kPast) continue;
-    if (negated) OhneZuForNegatedGerund(sn, w - 1, w);
+    // Не успев позавтракать: the gerund governs an infinitive, which ohne
+    // would take; left as it is.
+    const bool infinitive = SubIsVerb(sn, w + 1, 1) && WordEntry(sn, w + 1, 1)->Pair(1).Personless();
+    if (negated && kind == Gerund::kPast && !infinitive) OhneZuHabenForNegatedPastGerund(sn, w - 1, w);
+    else if (negated && kind == Gerund::kPresent) OhneZuForNegatedGerund(sn, w - 1, w);
     const int end = PhraseEnd(sn, w);
     if (end > w) MoveWordRight(sn, static_cast<std::int16_t>(end + 1), static_cast<std::int16_t>(w));
     w = end;

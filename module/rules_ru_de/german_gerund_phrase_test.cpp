@@ -30,10 +30,18 @@ TEST_F(GermanGerundPhraseTest, GerundLastInItsPhrase) {
        "ohne den Weg zu kennen , haben uns verirrt wir ."},
       {"an infinitive of a stem in -el takes -n",
        "src=не d d nicht\nsrc=действуя d d handelnd\nsrc=. . . .\n", "ohne zu handeln ."},
-      {"не before a past gerund: no infinitive to say it with, nothing moves",
+      {"не before a past gerund: ohne, the participle last with zu haben",
        "src=ушёл v v \"ist gegangen\" f=01\nsrc=, , , ,\nsrc=не d d nicht\nsrc=сказав d d gesagt\n"
        "src=слова n n Wort\nsrc=. . . .\n",
-       "ist gegangen , nicht gesagt Wort ."},
+       "ist gegangen , ohne Wort gesagt zu haben ."},
+      {"a participle of the lexicon's participles_with_sein: zu sein",
+       "cap=1 src=Не d d nicht\nsrc=дойдя d d angekommen\nsrc=до p p bis\nsrc=дома n n \"zum Haus\"\nsrc=, , , ,\n"
+       "src=упал v v fiel f=01\nsrc=он n n er\nsrc=. . . .\n",
+       "ohne bis zum Haus angekommen zu sein , fiel er ."},
+      {"a past gerund governing an infinitive stays",
+       "cap=1 src=Не d d nicht\nsrc=успев d d geschafft\nsrc=позавтракать v v frühstücken f=00\nsrc=, , , ,\n"
+       "src=ушёл v v ging f=01\nsrc=он n n er\nsrc=. . . .\n",
+       "nicht geschafft frühstücken , ging er ."},
       {"a verb the clause order put into the phrase ends it",
        "src=она n n sie\nsrc=сидела v v hat f=03\nsrc=, , , ,\nsrc=глядя d d guckend\nsrc=в p p in\n"
        "src=окно n n \"das Fenster\"\nsrc=сидела v v gesessen f=03\nsrc=. . . .\n",
