@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "module/grammar/german_words.h"
 #include "module/model/vocabulary.h"
@@ -620,6 +621,12 @@ inline constexpr std::string_view kLinkedThirdSingularEnding = "et";
 // зная дороги: ohne den Weg zu kennen).
 inline constexpr std::string_view kOhne = "ohne";
 inline constexpr std::string_view kHaben = "haben";
+// A form of sein and the same form of haben, for a predicate German says
+// with haben (Du hast recht).
+inline constexpr std::pair<std::string_view, std::string_view> kHabenForSein[] = {
+    {"ist", "hat"},    {"bin", "habe"},      {"bist", "hast"},     {"sind", "haben"},
+    {"seid", "habt"},  {"war", "hatte"},     {"warst", "hattest"}, {"waren", "hatten"},
+    {"wart", "hattet"}, {"sein", "haben"}};
 // A participle II ends in -t (gebaut) or -en (geschrieben).
 inline constexpr std::string_view kWeakParticipleEnding = "t";
 inline constexpr std::string_view kStrongParticipleEnding = "en";

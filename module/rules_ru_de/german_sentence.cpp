@@ -27,6 +27,7 @@
 #include "module/rules_ru_de/german_clause_plan.h"
 #include "module/rules_ru_de/german_instruction_infinitive.h"
 #include "module/rules_ru_de/german_past_passive.h"
+#include "module/rules_ru_de/russian_having_short_forms.h"
 #include "module/rules_ru_de/german_question_order.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
@@ -1800,6 +1801,7 @@ void BuildGermanSentence(Sentence& sn) {
   SeinAfterFutureBe(sn);
   SeinAfterFuturePredicateAdjective(sn);
   WurdeForPastPassive(sn);
+  HabenForShortFormOfHaving(sn);
   InstructionInfinitiveLast(sn);
   OrderClauses(sn);
   PrepositionsBySense(sn);

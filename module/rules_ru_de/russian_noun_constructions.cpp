@@ -11,6 +11,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_noun_cases.h"
+#include "module/rules_ru_de/russian_having_short_forms.h"
 #include "module/rules_ru_de/russian_negated_object.h"
 #include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -455,26 +456,29 @@ bool PronounPerson(Sentence& sn, int w, Person& person, Number& number) {
 
 }  // namespace
 
+void MakePredicativeShortForm(Sentence& sn, int w, std::string_view german) {
+  KeepFirstReading(sn, w);
+  TReading* r = FirstReadingOf(sn, w);
+  r->WordCode = kPredicativeAdjective;
+  if (r->WordSpan == 0) r->WordSpan = 1;
+  TReadingEntry* e = WordEntry(sn, w, 1);
+  StoreGermanForm(sn, w, 1, r, german);
+  e->SetTargetClass(WordClass::Adjective);
+  e->SetSourceClass(WordClass::Adjective);
+  e->FeaturePairs.fill(FeaturePair{});
+  e->FeatureCount = 0;
+  for (int k = 2; k <= r->EntryTotal; ++k) {
+    TReadingEntry* x = EntryAt(r, k);
+    x->Form = kUnsaidForm;
+    x->SetSourceClass(WordClass::Adverb);
+    x->SetTargetClass(WordClass::Adverb);
+  }
+}
+
 void PredicativeShortForms(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
     const std::string_view german = ShortFormOf(GetRussianSourceWord(sn, w).view());
-    if (german.empty()) continue;
-    KeepFirstReading(sn, w);
-    TReading* r = FirstReadingOf(sn, w);
-    r->WordCode = kPredicativeAdjective;
-    if (r->WordSpan == 0) r->WordSpan = 1;
-    TReadingEntry* e = WordEntry(sn, w, 1);
-    StoreGermanForm(sn, w, 1, r, german);
-    e->SetTargetClass(WordClass::Adjective);
-    e->SetSourceClass(WordClass::Adjective);
-    e->FeaturePairs.fill(FeaturePair{});
-    e->FeatureCount = 0;
-    for (int k = 2; k <= r->EntryTotal; ++k) {
-      TReadingEntry* x = EntryAt(r, k);
-      x->Form = kUnsaidForm;
-      x->SetSourceClass(WordClass::Adverb);
-      x->SetTargetClass(WordClass::Adverb);
-    }
+    if (!german.empty()) MakePredicativeShortForm(sn, w, german);
   }
 }
 
@@ -508,6 +512,7 @@ constexpr std::string_view kNeWords[] = {kNe.view()};
 
 constexpr ru_de::ConstructionStep kNounConstructionSteps[] = {
     {PredicativeShortForms},
+    {ShortFormOfHaving, {.words = lexicon::kShortFormsOfHaving}},
     {MustIsModal, {.words = kFormsOfMust}},
     {EstIsBeing, {.words = kEstWords}},
     // Inserts nicht, read as не.

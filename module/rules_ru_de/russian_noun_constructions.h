@@ -4,6 +4,8 @@
 // sentence, run after the possessive у X есть.
 #pragma once
 
+#include <string_view>
+
 #include "module/model/word_table.h"
 
 namespace mireld {
@@ -36,6 +38,10 @@ void EachOther(Sentence& sn);
 // уверен are froh, bereit, krank, einverstanden, sicher, written without an
 // ending; the copula step gives them sein (Ich bin froh).
 void PredicativeShortForms(Sentence& sn);
+
+// Word w as such a short form: its one reading the predicate adjective
+// `german`, which the copula steps give their copula.
+void MakePredicativeShortForm(Sentence& sn, int w, std::string_view german);
 
 // X должен + an infinitive: the modal müssen in X's person (Du musst
 // arbeiten).
