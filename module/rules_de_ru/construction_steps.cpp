@@ -56,6 +56,7 @@
 #include "module/rules_de_ru/subordinate_clauses.h"
 #include "module/rules_de_ru/superlatives.h"
 #include "module/rules_de_ru/time_adverbials.h"
+#include "module/rules_de_ru/time_of_day_groups.h"
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/verb_person_steps.h"
 #include "module/rules_de_ru/verb_senses.h"
@@ -218,6 +219,8 @@ constexpr ConstructionStep kSteps[] = {
     // am before a dotted date, or a day in digits before a month.
     {DateInDigits, {.words = kAmAn, .bases = lexicon::kMonths}},
     {YearInDigits},
+    {TimeOfDayAfterDay, {.words = lexicon::kDaysBeforeTimeOfDay}},
+    {LangAfterDuration, {.words = lexicon::kDurationAdverbs}},
     // Before the agent step: a birth names no doer.
     {BornAsReflexive, {.bases = lexicon::kReflexivePassives}},
     {SubjectPronounBeforeBorn, {.bases = lexicon::kReflexivePassives}},
