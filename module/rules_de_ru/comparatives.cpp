@@ -81,18 +81,6 @@ std::string ComparativeOf(Sentence& sn, int w) {
   return {};
 }
 
-// Word w says more or less of something: a comparative the step wrote, one
-// of the dictionaries, or an attribute with более.
-bool IsComparativeWord(Sentence& sn, int w) {
-  const TReadingEntry* e = WordEntry(sn, w, 1);
-  if (e == nullptr) return false;
-  if (e->Form.view().starts_with(de_ru::words::kBoleeBeforeWord.view())) return true;
-  const platform::String255 s = LowerSourceWord(sn, w);
-  if (de_ru::lexicon::kComparativeWords.Contains(s.view())) return true;
-  const TReading* r = First(sn, w);
-  return SubclassIs(e, WordClass::Adverb) && r != nullptr && ComparativeOfBase(s.view(), r->BaseText.view());
-}
-
 // No verb follows word w in its clause.
 bool NoVerbAfter(Sentence& sn, int w) {
   for (int x = w + 1; x < sn.WordCount && !EndsClause(sn, x, kComparisonBoundary); ++x) {
@@ -104,6 +92,16 @@ bool NoVerbAfter(Sentence& sn, int w) {
 }
 
 }  // namespace
+
+bool de_ru::IsComparativeWord(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  if (e == nullptr) return false;
+  if (e->Form.view().starts_with(de_ru::words::kBoleeBeforeWord.view())) return true;
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (de_ru::lexicon::kComparativeWords.Contains(s.view())) return true;
+  const TReading* r = First(sn, w);
+  return SubclassIs(e, WordClass::Adverb) && r != nullptr && ComparativeOfBase(s.view(), r->BaseText.view());
+}
 
 void PredicateComparative(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w) {
@@ -121,7 +119,7 @@ void PredicateComparative(Sentence& sn) {
 
 void MuchBeforeComparative(Sentence& sn) {
   for (int w = 1; w + 1 < sn.WordCount; ++w)
-    if (LowerSourceWord(sn, w) == de_ru::words::kViel && IsComparativeWord(sn, w + 1)) WriteFixedWord(sn, w, de_ru::words::kGorazdo.view());
+    if (LowerSourceWord(sn, w) == de_ru::words::kViel && de_ru::IsComparativeWord(sn, w + 1)) WriteFixedWord(sn, w, de_ru::words::kGorazdo.view());
 }
 
 void AlsAfterComparative(Sentence& sn) {
@@ -130,7 +128,7 @@ void AlsAfterComparative(Sentence& sn) {
     // A clause of its own after the comma: größer, als ich dachte.
     const int from = de_ru::SourceIs(sn, w - 1, ",") ? w - 2 : w - 1;
     for (int x = from; x >= 1 && !EndsClause(sn, x, kComparisonBoundary); --x) {
-      if (!IsComparativeWord(sn, x)) continue;
+      if (!de_ru::IsComparativeWord(sn, x)) continue;
       WriteFixedWord(sn, w, kChem.view());
       break;
     }

@@ -14,6 +14,13 @@ namespace mireld {
 // меньше).
 void PredicateComparative(Sentence& sn);
 
+// Word w says more or less of something: a comparative PredicateComparative
+// wrote, one of the rule lexicon's comparative_words (mehr, besser), or an
+// attribute with более.
+namespace de_ru {
+bool IsComparativeWord(Sentence& sn, int w);
+}  // namespace de_ru
+
 // viel before a comparative is гораздо: viel mehr → гораздо больше, viel
 // kleiner → гораздо меньше.
 void MuchBeforeComparative(Sentence& sn);

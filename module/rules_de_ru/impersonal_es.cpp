@@ -6,6 +6,7 @@
 #include "module/model/word_forms.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
+#include "module/rules_de_ru/comparatives.h"
 #include "module/rules_de_ru/construction_util.h"
 
 namespace mireld {
@@ -29,9 +30,11 @@ TReadingEntry* ThirdPersonVerb(Sentence& sn, int w) {
   return nullptr;
 }
 
+// wäre too, whose было бы is the past's form with бы: Es wäre besser →
+// Было бы лучше.
 bool IsCopula(Sentence& sn, int w) {
   const platform::String255 s = LowerSourceWord(sn, w);
-  return s == kIst || s == kWar || s == kSind || s == kWaren;
+  return s == kIst || s == kWar || s == kSind || s == kWaren || s == kWaere;
 }
 
 // war and waren carry no person (the Russian past has none): a past copula
@@ -62,6 +65,13 @@ int PredicateAdjectives(Sentence& sn, int v) {
   // Not the adjective of a noun group: es ist ein gutes Buch.
   if (SubclassIs(WordEntry(sn, w, 1), WordClass::Noun) || SubclassIs(WordEntry(sn, w, 1), WordClass::Article)) return 0;
   return last;
+}
+
+// An article, a possessive or a noun: what follows names a thing.
+bool OpensNounGroup(Sentence& sn, int w) {
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  return SubclassIs(e, WordClass::Article) || SubclassIs(e, WordClass::PronounAdjective) ||
+         SubclassIs(e, WordClass::Noun);
 }
 
 // The adjectives from v + 1 to last say how it is: абсолютно необходимо.
@@ -162,12 +172,17 @@ void ImpersonalEs(Sentence& sn) {
       // The predicate follows the copula, or stands before it at a clause's end.
       const int from = v == w + 1 ? v : w;
       const int last = PredicateAdjectives(sn, from);
-      // Es ist mein Buch: это; es sind ...: there are.
-      if (last == 0 && !verb->Pair(1).NumberIs(Number::Plural)) continue;
-      if (last != 0) {
-        PredicateAsAdverbs(sn, from, last);
-        if (TReadingEntry* t = TargetMemberOf(First(sn, v), 1)) t->SetTargetGender(Gender::Neuter);
+      // Es ist mein Buch: это; es sind ...: there are; Es ist besser: a
+      // comparative says how it is, as an adjective does.
+      const bool comparative = last == 0 && de_ru::IsComparativeWord(sn, from + 1);
+      if (last == 0 && !comparative && !verb->Pair(1).NumberIs(Number::Plural)) {
+        // Es ist mein Buch, Es war ein Fehler: это names what it is.
+        if (v == w + 1 && OpensNounGroup(sn, v + 1)) WriteFixedWord(sn, w, kEto.view());
+        continue;
       }
+      if (last != 0) PredicateAsAdverbs(sn, from, last);
+      if (last != 0 || comparative)
+        if (TReadingEntry* t = TargetMemberOf(First(sn, v), 1)) t->SetTargetGender(Gender::Neuter);
     }
     WriteFixedWord(sn, w, "");
   }
