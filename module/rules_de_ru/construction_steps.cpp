@@ -11,6 +11,7 @@
 #include "module/rules_de_ru/clock_fractions.h"
 #include "module/rules_de_ru/clock_times.h"
 #include "module/rules_de_ru/comparatives.h"
+#include "module/rules_de_ru/conditional_modals.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
 #include "module/rules_de_ru/copula_dash.h"
 #include "module/rules_de_ru/counted_groups.h"
@@ -122,6 +123,8 @@ constexpr std::string_view kFuerWords[] = {words::kFuer.view()};
 constexpr std::string_view kVonVom[] = {words::kVon, words::kVom};
 constexpr std::string_view kCommas[] = {words::kComma};
 constexpr std::string_view kWerdenWords[] = {words::kWerden};
+constexpr std::string_view kKoennteForms[] = {words::kKoennteText.view(), words::kKoenntestText.view(),
+                                              words::kKoenntenText.view(), words::kKoenntetText.view()};
 constexpr std::string_view kHabenForms[] = {words::kHabe, words::kHast, words::kHat, words::kHabt, words::kHaben,
                                             words::kHatte, words::kHattest, words::kHatten, words::kHattet};
 constexpr std::string_view kHabenBases[] = {words::kHabStem};
@@ -261,6 +264,7 @@ constexpr ConstructionStep kSteps[] = {
     {AdjectiveWithoutEndingAsAdverb},
     {PerfectOfModal, {.bases = kHabenBases}},
     {MoechteAsKhotelBy},
+    {KoennteAsMogBy, {.words = kKoennteForms}},
     // After the perfect, whose past it takes (haben ... reparieren lassen).
     {CausativeLassen, {.bases = lexicon::kCausativeVerbs}},
     {StateAfterModal},
