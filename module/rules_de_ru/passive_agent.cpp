@@ -52,12 +52,25 @@ bool ClauseIsPassive(Sentence& sn, int w) {
   return werden && participle && !reflexive;
 }
 
+// The preposition at w names where a way from the von group goes: von
+// Berlin nach Hamburg, von 9 bis 18 Uhr, von Haus zu Haus (a person after
+// von takes zu as the goal of the act: von ihren Eltern zur Schule
+// gebracht); another preposition opens a group of its own (vom Parlament
+// mit großer Mehrheit, von der Polizei am Bahnhof).
+bool EndsAWay(Sentence& sn, int w, int noun) {
+  if (!SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition)) return false;
+  const platform::String255 s = LowerSourceWord(sn, w);
+  if (s == kNach || s == kBis || s == kUeber.view()) return true;
+  const TReading* r = FirstReadingOf(sn, noun);
+  return (s == kZu || s == kZum || s == kZur) && (r == nullptr || r->Sense() != SenseMark::Animate);
+}
+
 // The noun that ends the group after the preposition p; 0 when none does.
 int AgentEnd(Sentence& sn, int p) {
   int n = p + 1;
   while (n < sn.WordCount && IsNounGroupWord(sn, n)) ++n;
   if (n > sn.WordCount || !SubclassIs(WordEntry(sn, n, 1), WordClass::Noun)) return 0;
-  if (n < sn.WordCount && SubclassIs(WordEntry(sn, n + 1, 1), WordClass::Preposition)) return 0;
+  if (n < sn.WordCount && EndsAWay(sn, n + 1, n)) return 0;
   return n;
 }
 

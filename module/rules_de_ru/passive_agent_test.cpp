@@ -49,6 +49,28 @@ TEST_F(PassiveAgentTest, PassiveAgentInInstrumental) {
        PassiveAgentInInstrumental,
        "src=ich n n я f=11\nsrc=habe v v * f=11\nsrc=von p p от c30=2 c32=3\nsrc=ihm n n него f=31\n"
        "src=gehört v v слыша pk=g\nsrc=. !! !! .\n"},
+      {"a group after the agent is one of its own (vom Parlament mit großer Mehrheit verabschiedet)",
+       "src=Gesetz n n закон f=14\nsrc=wurde v v * f=31\nsrc=vom p p от c30=2 c32=3\nsrc=Parlament n n парламент f=34\n"
+       "src=mit p p с c30=5 c32=3\nsrc=Mehrheit n n большинств f=33\nsrc=verabschiedet v v принят pk=G\n"
+       "src=. !! !! .\n",
+       PassiveAgentInInstrumental,
+       "src=Gesetz n n закон f=14\nsrc=wurde v v * f=31\nsrc=vom d d * c30=2 c32=3\n"
+       "src=Parlament n n парламент tc=5 f=34\nsrc=mit p p с c30=5 c32=3\nsrc=Mehrheit n n большинств f=33\n"
+       "src=verabschiedet v v принят pk=G\nsrc=. !! !! .\n"},
+      {"a person's goal after zur: von ihren Eltern zur Schule gebracht",
+       "src=Kinder n n дет f=12\nsrc=wurden v v * f=32\nsrc=von p p от c30=2 c32=3\n"
+       "src=Eltern sem=o n n родител f=32\nsrc=zur p p в c30=4 c32=3\nsrc=Schule n n школ f=33\n"
+       "src=gebracht v v принес pk=g\nsrc=. !! !! .\n",
+       PassiveAgentInInstrumental,
+       "src=Kinder n n дет f=12\nsrc=wurden v v * f=32\nsrc=von d d * c30=2 c32=3\n"
+       "src=Eltern sem=o n n родител tc=5 f=32\nsrc=zur p p в c30=4 c32=3\nsrc=Schule n n школ f=33\n"
+       "src=gebracht v v принес pk=g\nsrc=. !! !! .\n"},
+      {"from one hour to another (von 9 bis 18 Uhr) stays",
+       "src=Museum n n музе f=14\nsrc=wird v v * f=31\nsrc=von p p от c30=2 c32=3\nsrc=Montag n n понедельник f=31\n"
+       "src=bis p p до c30=2 c32=4\nsrc=Freitag n n пятниц f=41\nsrc=geöffnet v v открыт pk=g\nsrc=. !! !! .\n",
+       PassiveAgentInInstrumental,
+       "src=Museum n n музе f=14\nsrc=wird v v * f=31\nsrc=von p p от c30=2 c32=3\nsrc=Montag n n понедельник f=31\n"
+       "src=bis p p до c30=2 c32=4\nsrc=Freitag n n пятниц f=41\nsrc=geöffnet v v открыт pk=g\nsrc=. !! !! .\n"},
       {"from a place to another",
        "src=Brief n n письм f=14\nsrc=wurde v v * f=31\nsrc=von p p из c30=2 c32=3\nsrc=Berlin n n Берлин f=34\n"
        "src=nach p p в c30=4 c32=3\nsrc=Hamburg n n Гамбург f=34\nsrc=gebracht v v принес pk=g\nsrc=. !! !! .\n",
