@@ -18,10 +18,11 @@ using de_ru::First;
 namespace words = de_ru::words;
 
 // The analysis codes the form an infinitive shares with the plural (43)
-// and the one of a verb in -eln, -ern (45); a participle or a form of sein
-// has another.
+// and the one of a verb in -eln, -ern (45); a form of sein has another. A
+// participle in -en may share the code (geschlossen): its kind tells it.
 bool MayBeInfinitive(const TReadingEntry* e) {
-  return e != nullptr && SubclassIs(e, WordClass::Verb) && (e->FormClass == 43 || e->FormClass == 45);
+  return e != nullptr && SubclassIs(e, WordClass::Verb) && (e->FormClass == 43 || e->FormClass == 45) &&
+         e->Participle() != ParticipleKind::GeStripped && e->Participle() != ParticipleKind::WithoutGe;
 }
 
 // Some reading of word w is a verb that may be the infinitive.

@@ -81,6 +81,12 @@ TEST_F(InstructionInfinitivesTest, InfinitiveOfAnInstruction) {
        InfinitiveOfAnInstruction,
        "src=Den t d * f=41\nsrc=Teig base=Teig n n тест f=41\nsrc=ruhen base=ruh v v отдыха fc=43\n"
        "src=lassen base=lass v v позволя iv=t fc=43\nsrc=. !! !! .\n"},
+      {"a participle in -en shares the infinitive's code: a headline, no instruction (Museum ab Montag geschlossen.)",
+       "src=Museum base=Museum n n музе f=14,44\nsrc=ab p p с c30=2 c32=3\nsrc=Montag base=Montag n n понедельник f=31\n"
+       "src=geschlossen base=schließ v v закрыва iv=t pk=g fc=43\nsrc=. !! !! .\n",
+       InfinitiveOfAnInstruction,
+       "src=Museum base=Museum n n музе f=14,44\nsrc=ab p p с c30=2 c32=3\nsrc=Montag base=Montag n n понедельник f=31\n"
+       "src=geschlossen base=schließ v v закрыва iv=t pk=g fc=43\nsrc=. !! !! .\n"},
       {"a question stays (Die Suppe umrühren?)",
        "src=Die t d * f=13,43\nsrc=Suppe base=Suppe n n суп f=13,43\nsrc=jetzt d d сейчас\n"
        "src=umrühren base=umrühr v v меша iv=t fc=43\nsrc=? !! !! ?\n",
