@@ -12,6 +12,7 @@
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/fronted_objects.h"
 #include "module/rules_de_ru/instruction_infinitives.h"
+#include "module/rules_de_ru/lasting_states.h"
 #include "module/rules_de_ru/german_agreement.h"
 #include "module/rules_de_ru/german_rule_util.h"
 #include "module/rules_de_ru/imperative_aspect.h"
@@ -140,6 +141,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   ImperfectiveAfterModal(sn);
   ImperfectiveAfterNothingOrTime(sn);
   ImperfectiveAfterPhaseVerb(sn);
+  StateAfterBleiben(sn);
   steps.WordRules(sn);
   ImperativeAspectChosen(sn);
   AwaitedAspectChosen(sn);
