@@ -5,6 +5,7 @@
 
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
+#include "module/model/reading_queries.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
 #include "module/rules_de_ru/construction_util.h"
@@ -115,6 +116,7 @@ void PartOfPeriod(Sentence& sn) {
     const TReadingEntry* next = WordEntry(sn, w + 1, 1);
     if (!month && !(next != nullptr && next->Code30.view() == std::string_view("\x02", 1))) continue;
     const grammar::RuleRow row = rows.front();
+    if (!row[part::kRussian].empty()) MoveReadingWithFormToFront(sn, w, row[part::kRussian]);
     KeepFirstReading(sn, w);
     SetCaseOfWord(sn, w, static_cast<Case>(row.CaseDigit(part::kCase)));
     PrefixForm(sn, w, row[part::kPreposition], true);

@@ -110,6 +110,11 @@ TEST_F(TimeAdverbialsTest, PartOfPeriod) {
       {"Anfang 2024: the year is left to its own step",
        "src=Anfang base=Anfang n n начал f=11\nsrc=2024 a a 2024 c30=\\x02\nsrc=. d d .\n", PartOfPeriod,
        "src=Anfang base=Anfang n n \"в начал\" tc=6 f=11\nsrc=2024 a a 2024 c30=\\x02\nsrc=. d d .\n"},
+      {"Mitte Juli: the row's noun, not the dictionary's first (в середине, not в центре)",
+       "src=Mitte base=Mitte n n центр f=44 || src=Mitte base=Mitte n n середин f=44\nsrc=Juli base=Juli n n июл f=41\n"
+       "src=. d d .\n",
+       PartOfPeriod,
+       "src=Mitte base=Mitte n n \"в середин\" tc=6 f=44\nsrc=Juli base=Juli n n июл tc=2 f=41\nsrc=. d d .\n"},
       {"after an article it stays: das Ende der Woche",
        "src=das t d * f=14\nsrc=Ende base=Ende n n конц f=14\nsrc=Mai base=Mai n n ма f=21\nsrc=. d d .\n",
        PartOfPeriod,
