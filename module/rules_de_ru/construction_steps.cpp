@@ -24,6 +24,7 @@
 #include "module/rules_de_ru/gern_steps.h"
 #include "module/rules_de_ru/haben_idioms.h"
 #include "module/rules_de_ru/impersonal_es.h"
+#include "module/rules_de_ru/inclusive_limits.h"
 #include "module/rules_de_ru/infinitive_steps.h"
 #include "module/rules_de_ru/instrumental_predicates.h"
 #include "module/rules_de_ru/modal_passive.h"
@@ -211,6 +212,7 @@ constexpr ConstructionStep kSteps[] = {
     {BeiAsPri, {.words = kBeiWords}},
     {ZuAfterBis, {.words = kBisWords}},
     {DateRangeVonBis, {.words = kBisWords}},
+    {InclusiveAfterItsLimit, {.words = lexicon::kInclusiveAdverbs}},
     {LastPeriodAsPast, {.bases = lexicon::kPastPeriodAdjectives}},
     {PluralPeriodAfterIn, {.words = kInWords}},
     {BareTimeAdverbial, {.bases = lexicon::kBareTimeNouns}},
