@@ -270,6 +270,11 @@ struct Translation {
   // prefix, which gen_DR would put in place of a perfective a rule or a
   // person chose (lernen: выучить, not научить).
   bool rd_only = false;
+  // For gen_DR only: the partner of a verb listed among verbs of the other
+  // aspect (gewinnen: выигрывать ; выиграть ; ... заинтересовать), there for
+  // the past; in gen_RD it would outrank the word's own German verbs (бросать:
+  // aufgeben, by бросить's paths, before werfen).
+  bool dr_only = false;
   bool Usable() const {
     for (const Coded* w : words) {
       if (!w->word.a.empty() && w->key_a.empty()) return false;
@@ -1283,7 +1288,14 @@ void Builder::AddAspectPartners(Candidate& c) {
       (t.words[0]->word.perfective ? perfective : imperfective) = true;
       if (base == c.russian.size()) base = i;
     }
-    if (perfective == imperfective) continue;
+    if (!perfective && !imperfective) continue;
+    // Both aspects, of other verbs: the first verb still needs its own
+    // partner, or the past takes the other perfective, a rarer sense
+    // (gewinnen: выигрывать ; ... заинтересовать gave заинтересовал). Only
+    // the one its suffix gives, where the list lacks it (kommen: приходить ;
+    // прийти) and a third language leads to it too: a spelling may be
+    // another verb (хватать: хватить, not схватить; спать: спить).
+    const bool mixed = perfective && imperfective;
     const RussianWord& b = c.russian[base].words[0]->word;
     const std::map<std::string, int> reached =
         agreement_ != nullptr ? agreement_->Reached(c.headword) : std::map<std::string, int>{};
@@ -1317,16 +1329,25 @@ void Builder::AddAspectPartners(Candidate& c) {
       }
     }
     const std::size_t by_list = b.perfective ? spellings.size() : by_suffix + std::size(kPrefixes);
-    for (std::size_t k = 0; k < spellings.size(); ++k) {
+    const auto listed = [&](const std::string& lemma) {
+      for (const Translation& t : c.russian) {
+        if (t.words.size() == 1 && PlainYo(t.words[0]->word.lemma) == PlainYo(lemma)) return true;
+      }
+      return false;
+    };
+    for (std::size_t k = 0; k < (mixed ? by_suffix : spellings.size()); ++k) {
       const std::string& lemma = spellings[k];
+      if (mixed && listed(lemma)) break;
       const Coded* p = CodeMember(lemma, 'v', 1);
       if (p->word.pos != pos || p->word.perfective == b.perfective) continue;
+      if (mixed && paths_to(lemma) == 0) continue;
       if (k >= by_suffix && paths_to(lemma) == 0) continue;
       if (k >= by_list && !ConjugatesAsPrefixed(b, p->word)) continue;
       Translation t;
       t.words.push_back(p);
       t.partner = true;
       t.rd_only = c.hand || (k >= by_suffix && !b.perfective);
+      t.dr_only = mixed;
       // The third languages that lead to it too: a spelling's partner may be
       // another verb (купать: купить), which none reaches from baden.
       t.paths = paths_to(lemma);
@@ -1909,42 +1930,48 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
                                          ? reflexive_target
                                          : german);
     };
-    for (std::size_t i = 0; i < l.russian.size(); ++i) {
-      const auto phrase = phrase_adjectives_.find(l.russian[i]);
+    // Without the partners gen_DR alone carries: they would shift the
+    // places that tell a verb's other aspect (AspectBase).
+    std::vector<const Translation*> russian;
+    for (const Translation* t : l.russian) {
+      if (!t->dr_only) russian.push_back(t);
+    }
+    for (std::size_t i = 0; i < russian.size(); ++i) {
+      const auto phrase = phrase_adjectives_.find(russian[i]);
       if (phrase != phrase_adjectives_.end()) {
         const Coded& a = *phrase->second;
-        const Coded& noun = *l.russian[i]->words[1];
+        const Coded& noun = *russian[i]->words[1];
         if (a.key_a.empty() || noun.key_a.empty() || HandPhrase(a.word.stem, noun.word.stem)) continue;
         // Beside the noun alone the adjective is the data's, not the German
         // word's (Morgen: утро ; доброе утро, the greeting).
         const auto alone = [&](const Translation* t) {
           return t->words.size() == 1 && t->words[0]->word.lemma == noun.word.lemma;
         };
-        if (std::any_of(l.russian.begin(), l.russian.end(), alone)) continue;
+        if (std::any_of(russian.begin(), russian.end(), alone)) continue;
         RdGroup& g = rd[a.word.stem][RussianSource(a)];
         g.source = RussianSource(a);
         g.items[RussianSource(noun)].emplace_back(
-            std::make_tuple(0, l.russian[i]->pair_first ? 0 : 1, -l.russian[i]->paths, -Compounds(*l.cand),
+            std::make_tuple(0, russian[i]->pair_first ? 0 : 1, -russian[i]->paths, -Compounds(*l.cand),
                             -static_cast<int>(l.cand->senses), order++),
             target);
         continue;
       }
-      if (l.russian[i]->words.size() != 1) continue;
-      const Translation* base = AspectBase(l.russian, i);
-      if (l.russian[i]->partner) {
+      if (russian[i]->words.size() != 1) continue;
+      const Translation* base = AspectBase(russian, i);
+      if (russian[i]->partner) {
         // A word the data translates elsewhere (убить: ermorden) is the
         // German verb's too, as the other aspect of its translation (töten:
         // убивать ; убить), where a third language leads to it as well; one
         // the data never translates is formed from that translation below.
-        if (base == nullptr || l.russian[i]->paths == 0 || !met.count(l.russian[i]->words[0]->word.lemma)) continue;
+        if (base == nullptr || russian[i]->paths == 0 || !met.count(russian[i]->words[0]->word.lemma)) continue;
       }
       // A word only third languages give keeps the German words the data
       // gives it; one the data never translates takes this one (жениться:
       // heiraten).
-      if (l.russian[i]->reached_only &&
-          (met.count(l.russian[i]->words[0]->word.lemma) || derived.count(l.russian[i]->words[0]->word.lemma)))
+      if (russian[i]->reached_only &&
+          (met.count(russian[i]->words[0]->word.lemma) || derived.count(russian[i]->words[0]->word.lemma)))
         continue;
-      const Coded& r = *l.russian[i]->words[0];
+      const Coded& r = *russian[i]->words[0];
       // The other aspect of a translation ranks as that translation
       // (verkaufen: продавать, продать; verlieren: потерять ; терять), not
       // behind the rare verbs it is the first translation of (verramschen),
@@ -1952,15 +1979,15 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // открывать by six, so открыть before aufklappen, which the pair
       // gives it by three; beenden: закончить ; заканчивать, so закончить
       // before erledigen, which gives it as заканчивать's other aspect).
-      const Translation& ranked = base != nullptr ? *base : *l.russian[i];
-      int paths = std::max(ranked.paths, l.russian[i]->paths);
-      if (i + 1 < l.russian.size() && AspectBase(l.russian, i + 1) == l.russian[i])
-        paths = std::max(paths, l.russian[i + 1]->paths);
-      const int rank = ranked.pair_first || l.russian[i]->pair_first ? 0 : 1;
+      const Translation& ranked = base != nullptr ? *base : *russian[i];
+      int paths = std::max(ranked.paths, russian[i]->paths);
+      if (i + 1 < russian.size() && AspectBase(russian, i + 1) == russian[i])
+        paths = std::max(paths, russian[i + 1]->paths);
+      const int rank = ranked.pair_first || russian[i]->pair_first ? 0 : 1;
       // A German adjective translating an adverb is used as one, without an
       // ending (вдруг: plötzlich).
       const bool adverb = r.word.pos == 'd' && l.cand->german.pos == 'a';
-      add(r, r.word.lemma, rank, paths, adverb ? l.cand->german.word + " [d]" : target, l.russian[i]->pair_first);
+      add(r, r.word.lemma, rank, paths, adverb ? l.cand->german.word + " [d]" : target, russian[i]->pair_first);
       // The verb's -ся form takes the German verb with sich where a third
       // language writes it so and one leads to that form from it, and no
       // German word has the form as its first translation (встретить:

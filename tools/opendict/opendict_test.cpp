@@ -1607,6 +1607,12 @@ TEST(WordPartnersTest, SpellingsOfTheOtherAspectAndTheAdverb) {
       {"привыкать", false, "привыкнуть"},
       {"исчезнуть", true, "исчезать"},
       {"достигнуть", true, "достигать"},
+      // т as щ before -ать (the ст of простить: прощать stays).
+      {"сокращать", false, "сократить"},
+      {"посещать", false, "посетить"},
+      {"сократить", true, "сокращать"},
+      {"превратить", true, "превращать"},
+      {"прощать", false, "простить"},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> got = AspectPartnerSpellings(c.word, c.perfective);
@@ -2231,6 +2237,50 @@ TEST(BuildSourcesTest, ASynonymTheTextNeverUsesAfterOneItUses) {
   // Without the counts, the pair's order.
   ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error)) << error;
   EXPECT_EQ(first("Getreide"), "злак") << out.dr;
+}
+
+// A verb listed among verbs of the other aspect still takes its own partner
+// (gewinnen: выигрывать ; выиграть ; ... заинтересовать), which the past
+// needs, where a third language leads to it and the list lacks it; gen_RD
+// gives that partner no German word by it.
+TEST(BuildSourcesTest, AVerbAmongVerbsOfTheOtherAspectTakesItsPartner) {
+  FakeLexicon russian = PartnerLexicon();
+  const std::vector<DictdEntry> entries = {
+      {"erwidern", "v", "", {"отвечать", "прочитать"}, 10},   // ответить reached: added
+      {"entgegnen", "v", "", {"отвечать", "прочитать"}, 10},  // reached by none: left
+      {"beantworten", "v", "", {"отвечать", "ответить"}, 10}, // the partner listed: once
+  };
+  Agreement agreement;
+  agreement.AddLanguage("eng", {Pair("erwidern", "v", "", {"answer"})}, {{"answer", {"ответить"}}});
+  HandWritten hand = PartnerParadigms();
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error, &agreement))
+      << error;
+  const auto line = [&](const std::string& head) {
+    const std::size_t at = out.dr.find("\n" + head + " [");
+    return at == std::string::npos ? std::string() : out.dr.substr(at + 1, out.dr.find('\n', at + 1) - at - 1);
+  };
+  const auto count = [](const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  // The translations' stems in order, without their codes.
+  const auto stems = [&](const std::string& head) {
+    std::string l = line(head), joined;
+    l = l.substr(l.find(" = ") + 3);
+    for (const std::string& t : Split(l, ';')) joined += (joined.empty() ? "" : " ") + Trim(t).substr(0, Trim(t).find(' '));
+    return joined;
+  };
+  EXPECT_EQ(stems("erwider"), "отвеча ответ прочита");
+  EXPECT_EQ(stems("entgegn"), "отвеча прочита");
+  EXPECT_EQ(count(line("beantwort"), "ответ [v 3"), 1) << line("beantwort");
+  const std::size_t perfective = out.rd.find("\nответ [v 3");
+  ASSERT_NE(perfective, std::string::npos) << out.rd;
+  EXPECT_EQ(out.rd.substr(perfective, out.rd.find('\n', perfective + 1) - perfective).find("erwider"),
+            std::string::npos)
+      << out.rd;
 }
 
 // A hand-written word list names the senses it wants in its order: the third

@@ -18,10 +18,11 @@ bool Cut(const S& w, std::u32string_view tail, S& head) {
 }
 
 // The consonant change between a perfective in -ить and its imperfective in
-// -ать/-ять (ответить: отвечать, пригласить: приглашать, влюбить: влюблять),
-// as pairs of the perfective's and the imperfective's stem ends.
+// -ать/-ять (ответить: отвечать, пригласить: приглашать, влюбить: влюблять,
+// сократить: сокращать), as pairs of the perfective's and the
+// imperfective's stem ends.
 const std::pair<std::u32string_view, std::u32string_view> kMutations[] = {
-    {U"ст", U"щ"}, {U"т", U"ч"},  {U"д", U"жд"}, {U"д", U"ж"},  {U"с", U"ш"},  {U"з", U"ж"},
+    {U"ст", U"щ"}, {U"т", U"ч"},  {U"т", U"щ"}, {U"д", U"жд"}, {U"д", U"ж"},  {U"с", U"ш"},  {U"з", U"ж"},
     {U"б", U"бл"}, {U"п", U"пл"}, {U"в", U"вл"}, {U"м", U"мл"}, {U"ф", U"фл"}, {U"к", U"ч"},
     {U"г", U"ж"},  {U"х", U"ш"}};
 
