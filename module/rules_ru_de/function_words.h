@@ -224,6 +224,8 @@ inline constexpr auto kVasCap = platform::cp1251("Вас");
 inline constexpr auto kVamCap = platform::cp1251("Вам");
 inline constexpr auto kVamiCap = platform::cp1251("Вами");
 inline constexpr auto kVash = platform::cp1251("ваш");  // and ваша, ваше, ваши ...
+// The forms of вы a trigger index looks for.
+inline constexpr std::string_view kFormsOfVy[] = {kVy.view(), kVas.view(), kVam.view(), kVami.view(), kVash.view()};
 inline constexpr auto kVashCap = platform::cp1251("Ваш");  // and Ваша, Ваше, Ваши ...
 inline constexpr auto kVseCap = platform::cp1251("Все");
 inline constexpr auto kVsego = platform::cp1251("всего");  // лучше всего: the superlative

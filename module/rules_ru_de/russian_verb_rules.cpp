@@ -463,7 +463,6 @@ namespace {
 constexpr std::string_view kNeWords[] = {kNe.view()};
 constexpr std::string_view kPokaWords[] = {kPoka.view()};
 constexpr std::string_view kByWords[] = {kBy.view()};
-constexpr std::string_view kYouWords[] = {kVy.view(), kVas.view(), kVam.view(), kVami.view(), kVash.view()};
 
 constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {SecondVerbAfterGoingIsItsPurpose, {.bases = lexicon::kVerbsOfGoingToDo}},
@@ -477,7 +476,7 @@ constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {PresentAfterConjunctionOfTime},
     {SecondPluralIsImperative},
     // Writes вы with its capital.
-    {PoliteYouThroughout, {.words = kYouWords}, true},
+    {PoliteYouThroughout, {.words = kFormsOfVy}, true},
     {KnowIsWissen, {.bases = lexicon::kClauseObjectSenses}},
     {SayForReportedSpeech, {.bases = lexicon::kSpeechClauseSenses}},
     // The dative pronoun reads as its nominative.
