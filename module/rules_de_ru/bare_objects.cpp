@@ -46,13 +46,23 @@ bool SubjectBefore(Sentence& sn, int v) {
   return false;
 }
 
+// The word after a group of time that starts at w (jeden Tag, den ganzen
+// Morgen), which says when and stands between the verb and its object; w
+// itself where none starts there.
+int AfterTimeGroup(Sentence& sn, int w) {
+  int x = w;
+  while (x < sn.WordCount && IsNounGroupWord(sn, x)) ++x;
+  return x > w && x < sn.WordCount && NamesATime(sn, x) ? x + 1 : w;
+}
+
 }  // namespace
 
 void BareObjectAfterItsVerb(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v) {
     if (!IsFiniteFullVerb(sn, v)) continue;
     // A counted group is CountedGroupAsObject's.
-    int n = v + 1;
+    int n = AfterTimeGroup(sn, v + 1);
+    const int object = n;
     bool counted = false;
     for (; n < sn.WordCount && SubclassIs(WordEntry(sn, n, 1), WordClass::Adjective); ++n)
       counted = counted || WordEntry(sn, n, 1)->SourceAdjectiveKind() == AdjectiveKind::Numeral;
@@ -62,9 +72,15 @@ void BareObjectAfterItsVerb(Sentence& sn) {
     if (de_ru::BaseIn(sn, n, de_ru::lexicon::kTimeNouns) || de_ru::BaseIn(sn, n, de_ru::lexicon::kStretchesOfTime))
       continue;
     if (!HasCase(noun, Case::Nominative) || !HasCase(noun, Case::Accusative) || !SubjectBefore(sn, v)) continue;
-    for (int x = v + 1; x <= n; ++x)
-      for (TReading* r = de_ru::First(sn, x); r != nullptr; r = r->Next)
-        if (HasCase(EntryAt(r, 1), Case::Accusative)) RemoveFeatureChar(r, 1, Case::Nominative);
+    // Past a group of time no earlier pass read the noun as the verb's
+    // object: it is the accusative, not the oblique case left first.
+    const bool afterTime = object != v + 1;
+    for (int x = object; x <= n; ++x)
+      for (TReading* r = de_ru::First(sn, x); r != nullptr; r = r->Next) {
+        if (!HasCase(EntryAt(r, 1), Case::Accusative)) continue;
+        if (afterTime) SetSingleFeature(r, 1, Case::Accusative);
+        else RemoveFeatureChar(r, 1, Case::Nominative);
+      }
     v = n;
   }
 }

@@ -26,6 +26,14 @@ TEST_F(BareObjectsTest, BareObjectAfterItsVerb) {
        "src=Sie base=sie n n она f=13\nsrc=kaufte base=kauf v v куп f=03\nsrc=Brot base=Brot n n хлеб f=44\n"
        "src=und c c и\nsrc=trank base=trink v v пи f=03\nsrc=kalte base=kalt a a холодн f=43\n"
        "src=Milch base=Milch n n молок c30=4 c32=3 f=43\nsrc=. !! !! .\n"},
+      {"past a group of time the group is the accusative: Sie hört den ganzen Tag Musik",
+       "src=Sie base=sie n n она f=13\nsrc=hört base=hör v v слуша f=31\nsrc=den t d * f=41\n"
+       "src=ganzen base=ganz a a цел f=41\nsrc=Tag base=Tag n n ден f=41\n"
+       "src=Musik base=Musik n n музык c30=3 c32=3 f=13,33,43\nsrc=. !! !! .\n",
+       BareObjectAfterItsVerb,
+       "src=Sie base=sie n n она f=13\nsrc=hört base=hör v v слуша f=31\nsrc=den t d * f=41\n"
+       "src=ganzen base=ganz a a цел f=41\nsrc=Tag base=Tag n n ден f=41\n"
+       "src=Musik base=Musik n n музык c30=3 c32=3 f=43|33,43\nsrc=. !! !! .\n"},
       {"no subject before the verb: Gestern kochte Mutter Suppe stays",
        "src=Gestern base=gestern d d вчера\nsrc=kochte base=koch v v вар f=03\n"
        "src=Mutter base=Mutter n n мат c30=3 c32=3 f=13,43\nsrc=Suppe base=Suppe n n суп c30=1 c32=3 f=13,43\n"

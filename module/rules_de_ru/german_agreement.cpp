@@ -8,6 +8,7 @@
 #include "module/model/agreement.h"
 #include "module/model/reading_queries.h"
 #include "module/rules_de_ru/clause_passes.h"
+#include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
 
@@ -54,6 +55,16 @@ bool OnlyOblique(const TReadingEntry* e) {
   for (int k = 1; k <= e->FeatureCount && k <= kMaxFeaturePairs; ++k)
     if (!e->Pair(k).CaseIs(Case::Genitive) && !e->Pair(k).CaseIs(Case::Dative)) return false;
   return true;
+}
+
+// A noun of time in the accusative with no preposition (jeden Morgen, den
+// ganzen Tag, letzte Woche), which names when, not what.
+bool IsTimeOfTheVerb(Sentence& sn, int c, int e) {
+  const TReadingEntry* m = WordEntry(sn, c, e);
+  if (!SubclassIs(m, WordClass::Noun) || !HasCase(m, Case::Accusative) || !NamesATime(sn, c)) return false;
+  int w = c - 1;
+  while (w >= 1 && IsNounGroupWord(sn, w)) --w;
+  return w < 1 || !SubclassIs(WordEntry(sn, w, 1), WordClass::Preposition);
 }
 
 bool Mixed(Sentence& sn, int n, int k) { return ReadingCountOf(sn, n) > 1 && ReadingsShareCode32(sn, n, k); }
@@ -242,7 +253,7 @@ void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
     const TReadingEntry* m = WordEntry(sn, c, e);
     if (SubclassIs(m, WordClass::Adjective) || SubclassIs(m, WordClass::PronounAdjective)) {
       attribute = true;
-    } else if (SubclassIs(m, WordClass::Noun) && attribute && attributesOnly) {
+    } else if (SubclassIs(m, WordClass::Noun) && attribute && attributesOnly && !IsTimeOfTheVerb(sn, c, e)) {
       // Past the group and its preposition: what governs n stands before.
       while (more && !SubclassIs(WordEntry(sn, at.word, at.entry), WordClass::Preposition)) more = at.Prev(sn);
       attributesOnly = false;
@@ -255,6 +266,12 @@ void AgreeNoun(Sentence& sn, int n, int k, const GermanRuleSteps& steps) {
       // The verb's other object (dem Lehrer das Buch): the verb before it
       // governs n as well, but not the modifiers of that object.
       if (from == 0) from = c + 1;
+    } else if (IsTimeOfTheVerb(sn, c, e)) {
+      // jeden Morgen, den ganzen Tag before the object says when: the verb
+      // before the group governs n (Er liest jeden Morgen die Zeitung).
+      if (from == 0) from = c + 1;
+      while (more && (at.word == c || IsNounGroupWord(sn, at.word))) more = at.Prev(sn);
+      continue;
     } else if (IsGovernor(sn, c, e)) {
       going = false;
       Governed(sn, n, k, c, e, from != 0 ? from : c, mixed, lastGovernor);

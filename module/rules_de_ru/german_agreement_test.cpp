@@ -25,6 +25,24 @@ TEST_F(GermanAgreementTest, Governors) {
        "base=sei v v is iv=t\nt t the\nn n dog f=11,41\nsrc=. d d .\n"},
       {"genitive attribute", "n n house f=11\nt t of-the\nn n man f=21,31\nsrc=. d d .\n", AgreementPass,
        "n n house f=11\nt t of-the\nn n man f=21\nsrc=. d d .\n"},
+      {"a group of time between verb and object: the verb governs the object (liest jeden Morgen die Zeitung)",
+       "v v reads iv=t\nr r every f=41\nsrc=Morgen base=Morgen n n morning f=41\nt t the\n"
+       "n n paper f=13,43\nsrc=. d d .\n",
+       AgreementPass,
+       "v v reads iv=t\nr r every f=41\nsrc=Morgen base=Morgen n n morning f=41\nt t the\nn n paper f=43\n"
+       "src=. d d .\n"},
+      {"and past its adjective too (jeden Morgen die neue Zeitung)",
+       "v v reads iv=t\nr r every f=41\nsrc=Morgen base=Morgen n n morning f=41\nt t the\n"
+       "a a new f=13,43\nn n paper f=13,43\nsrc=. d d .\n",
+       AgreementPass,
+       "v v reads iv=t\nr r every f=41\nsrc=Morgen base=Morgen n n morning f=41\nt t the\na a new f=43\n"
+       "n n paper f=43\nsrc=. d d .\n"},
+      {"after a noun that names no time the object stays open",
+       "v v reads iv=t\nr r every f=41\nsrc=Buch base=Buch n n book f=41\nt t the\n"
+       "n n paper f=13,43\nsrc=. d d .\n",
+       AgreementPass,
+       "v v reads iv=t\nr r every f=41\nsrc=Buch base=Buch n n book f=41\nt t the\nn n paper f=13,43\n"
+       "src=. d d .\n"},
   });
 }
 
