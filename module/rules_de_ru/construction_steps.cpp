@@ -63,6 +63,7 @@
 #include "module/rules_de_ru/verb_person_steps.h"
 #include "module/rules_de_ru/verb_senses.h"
 #include "module/rules_de_ru/werden_steps.h"
+#include "module/rules_de_ru/reported_speech.h"
 #include "module/rules_de_ru/wir_imperative.h"
 #include "module/grammar/rule_names_de_ru.h"
 #include "module/rules_de_ru/function_words.h"
@@ -280,6 +281,8 @@ constexpr ConstructionStep kSteps[] = {
     {MeasuredGroupInGenitive, {.bases = lexicon::kMeasureNouns}},
     // Likewise, and it takes over the case the steps gave its group.
     {MajorityOfAGroup, {.words = lexicon::kMajorityWords}},
+    // Last: the words of the clause after the comma are written by now.
+    {ReportedClauseAsChto, {.bases = lexicon::kSayingVerbs}},
 };
 static_assert(std::size(kSteps) <= de_ru::kMaxConstructionSteps);
 

@@ -206,6 +206,16 @@ inline constexpr std::string_view kUnrealConditionForms[] = {
     kWaerestText.view(),  kWaeren,              kWaeretText.view(),  kKoennteText.view(),
     kKoenntestText.view(), kKoenntenText.view(), kKoenntetText.view()};
 inline constexpr auto kEsliBy = platform::cp1251("если бы");
+// что before the first word of what is said (ReportedClauseAsChto).
+inline constexpr auto kChtoBeforeWord = platform::cp1251("что ");
+// The Konjunktiv I of sein, which reported speech says for its present.
+inline constexpr std::string_view kKonjunktivOfSein[] = {"sei", "seist", "seiest", "seien", "seiet"};
+// es sei denn: unless, no statement of sein.
+inline constexpr std::string_view kDenn = "denn";
+// sein as the dictionary gives it (быть, paradigm дб), left unsaid in the
+// present.
+inline constexpr auto kBytStem = platform::cp1251("б");
+inline constexpr auto kBytKey = platform::cp1251("дб");
 // Prepositions and conjunctions that open an infinitive clause of their own.
 inline constexpr std::string_view kInfinitiveClauseOpeners[] = {"um", "ohne", "statt", "anstatt"};
 // Conjunctions and adverbs of reason and consequence after which the clause

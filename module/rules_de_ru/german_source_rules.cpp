@@ -26,6 +26,7 @@
 #include "module/rules_de_ru/participle_readings.h"
 #include "module/rules_de_ru/phrase_verbs.h"
 #include "module/rules_de_ru/preparatory_passes.h"
+#include "module/rules_de_ru/reported_speech.h"
 #include "module/rules_de_ru/verb_government.h"
 #include "module/rules_de_ru/sentence_start_readings.h"
 #include "module/rules_de_ru/separable_parts.h"
@@ -100,6 +101,7 @@ void GermanSourceRules(MorphologyContext& cx, const GermanRuleSteps& steps) {
   if (sn.WordCount < 2) return;
   PreferLowerCaseWordAtStart(sn);
   BareStemYieldsAtStart(sn);
+  KonjunktivOfSeinUnsaid(sn);
   WholeAdverbAtStart(sn);
   IhrWithEndingIsPossessive(sn);
   PoliteIhrInsideSentence(sn);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "module/grammar/rule_names_de_ru.h"
 #include "module/grammar/sentence.h"
 #include "module/model/word_movement.h"
 #include "module/model/reading_queries.h"
@@ -184,6 +185,13 @@ bool OpensClauseAfterComma(Sentence& sn, int w) {
   return false;
 }
 
+// A comma right after a verb of saying opens what is said, no relative
+// clause: Der Minister sagte, die Brücke werde ... eröffnet.
+bool AfterVerbOfSaying(Sentence& sn, int comma) {
+  return comma > 1 && SubclassIs(WordEntry(sn, comma - 1, 1), WordClass::Verb) &&
+         de_ru::BaseIn(sn, comma - 1, de_ru::lexicon::kSayingVerbs);
+}
+
 }  // namespace
 
 bool OpensWithImperative(Sentence& sn) {
@@ -238,7 +246,8 @@ void GermanDieRules(Sentence& sn) {
     SentenceCursor c{static_cast<std::int16_t>(w), 1};
     if (!c.Prev(sn)) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::RelativePronoun);
-    } else if (SubclassIs(WordEntry(sn, c), WordClass::Noun) || SourceIs(sn, c.word, ",")) {
+    } else if (SubclassIs(WordEntry(sn, c), WordClass::Noun) ||
+               (SourceIs(sn, c.word, ",") && !AfterVerbOfSaying(sn, c.word))) {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::Article);
     } else {
       DeleteReadingsWithSubclassChar(sn, w, WordClass::RelativePronoun);

@@ -161,6 +161,16 @@ TEST_F(PreparatoryPassesTest, DieAndArticles) {
   RunEdits({
       {"die first keeps the article", "src=die 4 4 which || src=die t t the\nn n woman\nv v came\nsrc=. d d .\n",
        GermanDieRules, "src=die t t the\nn n woman\nv v came\nsrc=. d d .\n"},
+      {"die after a verb of saying and its comma is the article (Er sagte, die Brücke ...)",
+       "n n he\nsrc=sagte base=sag v v said\nsrc=, ** ** ,\nsrc=die 4 4 which || src=die t t the\nn n bridge\n"
+       "src=. d d .\n",
+       GermanDieRules,
+       "n n he\nsrc=sagte base=sag v v said\nsrc=, ** ** ,\nsrc=die t t the\nn n bridge\nsrc=. d d .\n"},
+      {"after another verb's comma the relative pronoun",
+       "n n he\nsrc=kam base=komm v v came\nsrc=, ** ** ,\nsrc=die 4 4 which || src=die t t the\nn n bridge\n"
+       "src=. d d .\n",
+       GermanDieRules,
+       "n n he\nsrc=kam base=komm v v came\nsrc=, ** ** ,\nsrc=die 4 4 which\nn n bridge\nsrc=. d d .\n"},
       {"die after a noun is the relative pronoun", "n n man\nsrc=die t t the || src=die 4 4 who\nv v came\nsrc=. d d .\n",
        GermanDieRules, "n n man\nsrc=die 4 4 who\nv v came\nsrc=. d d .\n"},
       {"die after a verb is the article", "v v saw\nsrc=die t t the || src=die 4 4 who\nn n woman\nsrc=. d d .\n",
