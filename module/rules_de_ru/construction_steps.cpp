@@ -168,6 +168,7 @@ constexpr ConstructionStep kSteps[] = {
     {HabenOfPossession, {.words = kHabenForms}},
     {HabenOfAPronoun, {.words = kHabenForms}},
     {NeedAsNuzhen, {.bases = lexicon::kNeedVerbs}},
+    {PersonNeededAsSubject, {.bases = lexicon::kNeedVerbs}},
     // After possession: у меня мой ..., not своя.
     {OwnPossessive},
     // Before the adverbs and predicates of the steps below: kälter stays a

@@ -390,6 +390,20 @@ inline constexpr DativePronoun kDativePronouns[] = {
     {kMir, kMne.view()}, {kDir, kTebe.view()},       {kIhm, kEmu.view()},         {kUns, kNam.view()},
     {kEuch, kVam.view()}, {kIhnen, kImForm.view()}, {kPoliteIhnen, kPoliteVam.view()},
 };
+// A German object pronoun of a person as the subject Russian makes of it
+// (Ich brauche dich: Ты мне нужен), with the gender нужен takes from it.
+struct PersonAsSubject {
+  std::string_view german;
+  std::string_view russian;
+  Gender gender;
+};
+inline constexpr auto kTy = platform::cp1251("ты");
+inline constexpr auto kPoliteVy = platform::cp1251("Вы");
+inline constexpr PersonAsSubject kPersonsAsSubjects[] = {
+    {kMich, kYa.view(), Gender::Masculine}, {kDich, kTy.view(), Gender::Masculine},
+    {kIhn, kOn.view(), Gender::Masculine},  {kUns, kMy.view(), Gender::Plural},
+    {kEuch, kVy.view(), Gender::Plural},    {kPoliteSie, kPoliteVy.view(), Gender::Plural},
+};
 // The Russian accusative of a German subject pronoun, by the number of its
 // verb (sie heißt: её; sie heißen: их): Er heißt Peter: Его зовут Петер.
 inline constexpr auto kTebya = platform::cp1251("тебя");

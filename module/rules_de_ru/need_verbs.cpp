@@ -6,6 +6,7 @@
 #include "module/grammar/sentence.h"
 #include "module/model/class_codes.h"
 #include "module/model/sentence_queries.h"
+#include "module/model/word_movement.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
 #include "module/rules_de_ru/german_rule_util.h"
@@ -204,7 +205,45 @@ void NeedOfWhatFollows(Sentence& sn, int v, int from, grammar::RuleRow row) {
   WriteNeed(sn, v, row, GenderOfNoun(sn, noun), false);
 }
 
+// The pronoun right after the verb at v (adverbs between) that names the
+// person needed, as a row of kPersonsAsSubjects; sie and es, which say no
+// number, are none.
+const PersonAsSubject* PersonNeededAfter(Sentence& sn, int v, int& w) {
+  w = v + 1;
+  while (w < sn.WordCount && !EndsClause(sn, w, kClauseBoundary) && SaysHow(sn, w)) ++w;
+  if (w >= sn.WordCount) return nullptr;
+  // The polite Sie by its capital, the others in lower case.
+  const std::string_view text = First(sn, w)->SourceText.view();
+  const platform::String255& lower = LowerSourceWord(sn, w);
+  for (const PersonAsSubject& p : kPersonsAsSubjects)
+    if (p.german == kPoliteSie ? text == kPoliteSie : lower == p.german) return &p;
+  return nullptr;
+}
+
+// The first word of the subject that ends at s: a pronoun, or a noun group.
+int SubjectFirst(Sentence& sn, int s) {
+  int first = s;
+  if (!SubjectPronounPerson(sn, s).Found())
+    while (first > 1 && IsNounGroupWord(sn, first - 1)) --first;
+  return first;
+}
+
 }  // namespace
+
+void PersonNeededAsSubject(Sentence& sn) {
+  for (int v = 2; v < sn.WordCount; ++v) {
+    const grammar::RuleRows rows = de_ru::lexicon::kNeedVerbs.Rows(First(sn, v)->BaseText.view());
+    if (rows.empty() || !SubclassIs(WordEntry(sn, v, 1), WordClass::Verb) || IsInfinitiveWord(sn, v)) continue;
+    int person = 0;
+    const PersonAsSubject* p = PersonNeededAfter(sn, v, person);
+    int s = v - 1;
+    while (s > 1 && LowerSourceWord(sn, s) == kNicht) --s;
+    if (p == nullptr || !SubjectBeforeAsDative(sn, v)) continue;
+    WriteFixedWord(sn, person, p->russian);
+    WriteNeed(sn, v, rows.front(), p->gender, false);
+    MoveWordLeft(sn, static_cast<std::int16_t>(SubjectFirst(sn, s) - 1), static_cast<std::int16_t>(person));
+  }
+}
 
 void NeedAsNuzhen(Sentence& sn) {
   for (int v = 1; v < sn.WordCount; ++v) {

@@ -18,4 +18,11 @@ namespace mireld {
 // Здесь нужны очки. A pronoun object (Ich brauche dich) stays.
 void NeedAsNuzhen(Sentence& sn);
 
+// Ich brauche dich → Ты мне нужен; Wir brauchen euch → Вы нам нужны: a
+// finite verb of the rule lexicon's `need_verbs` with its subject before it
+// and a pronoun of a person right after it (mich, dich, ihn; uns, euch and
+// the polite Sie, plural): the person needed is the subject of нужен,
+// nominative and first, the one who needs dative as in NeedAsNuzhen.
+void PersonNeededAsSubject(Sentence& sn);
+
 }  // namespace mireld

@@ -75,5 +75,27 @@ TEST_F(NeedVerbsTest, NeedAsNuzhen) {
   });
 }
 
+TEST_F(NeedVerbsTest, PersonNeededAsSubject) {
+  RunEdits({
+      {"the person needed first and nominative: Ich brauche dich → Ты мне нужен",
+       "cap=1 src=Ich n n я f=11\nsrc=brauche base=brauch v w нужда k1=AQ f=11\nsrc=dich n n т f=41\nsrc=. !! !! .\n",
+       PersonNeededAsSubject,
+       "src=dich d d ты f=41\ncap=1 src=Ich d d мне f=11\nsrc=brauche base=brauch v s нуж k1=к1 tg=1 f=11\n"
+       "src=. !! !! .\n"},
+      {"uns: нужны, a noun group the dative, its не kept: Die Firma braucht uns nicht → Мы фирме не нужны",
+       "src=Die t d *\nsrc=Firma n n фирм c30=3 f=13\nsrc=braucht base=brauch v w \"не нужда\" k1=AQ f=31\n"
+       "src=uns n n н f=42\nsrc=nicht d d *\nsrc=. !! !! .\n",
+       PersonNeededAsSubject,
+       "src=uns d d мы f=42\nsrc=Die t d *\nsrc=Firma n n фирм c30=3 tc=3 f=13\n"
+       "src=braucht base=brauch v s \"не нуж\" k1=к1 tg=2 f=31\nsrc=nicht d d *\nsrc=. !! !! .\n"},
+      {"sie says no number: left alone",
+       "cap=1 src=Ich n n я f=11\nsrc=brauche base=brauch v w нужда k1=AQ f=11\nsrc=sie n n она f=43\n"
+       "src=. !! !! .\n",
+       PersonNeededAsSubject,
+       "cap=1 src=Ich n n я f=11\nsrc=brauche base=brauch v w нужда k1=AQ f=11\nsrc=sie n n она f=43\n"
+       "src=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld
