@@ -154,6 +154,39 @@ bool PassedOverUnbuilt(AnalysisState& S, std::string_view text) {
   return !LeadingMembersInText(S) || lookup.DictEntrySource.Component(count).PosLetter != 'v';
 }
 
+// After the search has ended at `text`, the walk to the group's end stops at
+// the first entry whose first form is not past `text`. An entry whose first
+// two members already sort past it, and that adds no readings of a verb
+// elsewhere in the sentence, is then passed over unbuilt: its forms all begin
+// with those members, so none stops the walk.
+bool PassedOverAfterEnd(AnalysisState& S, std::string_view text) {
+  LookupState& lookup = S.cx.lookup;
+  const int count = ComponentCount(lookup);
+  if (count < 2) return false;
+  const TDictComponent& head = lookup.DictEntrySource.Component(1);
+  const TDictComponent& second = lookup.DictEntrySource.Component(2);
+  if (head.PosLetter == 'v' || second.PosLetter == 'v' || PhraseHasAlternatingMember(lookup)) return false;
+  PhraseForm start = head.Word;
+  start += ' ';
+  start += second.Word;
+  if (!(start.view() > text)) return false;
+  return !LeadingMembersInText(S) || lookup.DictEntrySource.Component(count).PosLetter != 'v';
+}
+
+// NextPhrase for the walk to the group's end after the search ended at
+// `text`. The forms it leaves at the group's end are read no more.
+void NextPhraseAfterEnd(AnalysisState& S, std::string_view text) {
+  Dictionaries& dicts = S.cx.dictionaries;
+  LookupState& lookup = S.cx.lookup;
+  while (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
+    if (!PassedOverAfterEnd(S, text)) {
+      GenerateIdiomForms(S);
+      return;
+    }
+  }
+  S.phraseStop = true;
+}
+
 // NextPhrase for the search at `text`, passing over the entries it would pass
 // over unbuilt. At the end of the group the last entry's forms stand, as the
 // plain walk leaves them.
@@ -431,7 +464,7 @@ void EnumerateMemberForms(AnalysisState& S, int index, std::string_view text, bo
     } else if (S.wordText.view().substr(0, text.size()) > text) {
       PhraseEndFits(S, m);
     }
-    while (!S.phraseStop && S.wordText.view() > text && S.phraseFound) NextPhrase(S);
+    while (!S.phraseStop && S.wordText.view() > text && S.phraseFound) NextPhraseAfterEnd(S, text);
     return;
   }
   const auto w = static_cast<std::size_t>(index);
