@@ -317,6 +317,10 @@ int NextEntryItem(TDictSet& set, TDictEntry& entry) {
   }
 }
 
+std::size_t EntryItemMark(const TDictSet& set) { return set.NextItem; }
+
+void SetEntryItemMark(TDictSet& set, std::size_t mark) { set.NextItem = std::min(mark, set.NextGroup); }
+
 int NextSubItem(TDictSet& set, TDictEntry& target) {
   if (set.SubItemsLeft == 0 || set.RecordEnd == 0) return 1;
   // A translation ends where its part (the headword's or the item's) ends.

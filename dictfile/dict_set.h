@@ -115,6 +115,12 @@ int FirstEntryItem(TDictSet& set, TDictEntry& entry);
 // The group's next phrase item, its words as components 2..; component 1 is
 // the group's headword again. 1 at the group's end.
 int NextEntryItem(TDictSet& set, TDictEntry& entry);
+// Where the walk over the group's phrase items stands (the item the next
+// NextEntryItem takes), to come back to: after SetEntryItemMark(set, mark)
+// NextEntryItem takes that item again. A mark past the group's items ends
+// the walk.
+std::size_t EntryItemMark(const TDictSet& set);
+void SetEntryItemMark(TDictSet& set, std::size_t mark);
 // The current headword's or item's next translation. 1 when none is left.
 int NextSubItem(TDictSet& set, TDictEntry& target);
 

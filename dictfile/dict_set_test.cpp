@@ -412,6 +412,44 @@ TEST_F(DictSetTest, AWalkAgainGivesTheSameItems) {
   }
 }
 
+// A mark brings the walk back to the item it was taken before, with its
+// translations; a mark past the items ends the group's walk, not the next
+// group's.
+TEST_F(DictSetTest, AMarkTakesTheItemWalkBack) {
+  FixtureDictionary d(dir_ + "/mark", kGermanSource);
+  constexpr auto kDomoj = platform::cp1251("домой");
+  std::uint32_t haus = d.Add(kHaus.view(), {{Head(kHaus.view(), 'v'),
+                                             {Item({"nach", "Hause"}), Tr({kDom.view()}), Item({"nach", "Hausen"}),
+                                              Tr({kDomoj.view()}), Item({"nach"}), Tr({kDom.view()})}},
+                                            {Head(kHaus.view(), 'n'), {Tr({kDom.view()}), Item({"zu"})}}});
+  d.Write();
+  std::int16_t status = 0;
+  ASSERT_TRUE(OpenDictSet(set_, Paths({d.Base()}), 0, status, kGermanSource));
+  ASSERT_EQ(ReadEntry(set_, haus, 1), 0);
+  TDictEntry source, target;
+  ASSERT_EQ(FirstEntryItem(set_, source), 0);
+  ASSERT_EQ(NextEntryItem(set_, source), 0);
+  const std::size_t second = EntryItemMark(set_);
+  ASSERT_EQ(NextEntryItem(set_, source), 0);
+  ASSERT_EQ(NextEntryItem(set_, source), 0);
+  EXPECT_EQ(source.Component(2).Word, "nach");
+  EXPECT_EQ(NextEntryItem(set_, source), 1);
+  SetEntryItemMark(set_, second);
+  ASSERT_EQ(NextEntryItem(set_, source), 0);
+  EXPECT_EQ(source.ComponentCount, 3);
+  EXPECT_EQ(source.Component(3).Word, "Hausen");
+  ASSERT_EQ(NextSubItem(set_, target), 0);
+  EXPECT_EQ(target.Component(1).Word, kDomoj.view());
+  EXPECT_EQ(NextSubItem(set_, target), 1);
+  SetEntryItemMark(set_, second);
+  SetEntryItemMark(set_, static_cast<std::size_t>(-1));
+  EXPECT_EQ(NextEntryItem(set_, source), 1);
+  ASSERT_EQ(FirstEntryItem(set_, source), 0);
+  EXPECT_EQ(source.Component(1).PosLetter, 'n');
+  ASSERT_EQ(NextEntryItem(set_, source), 0);
+  EXPECT_EQ(source.Component(2).Word, "zu");
+}
+
 TEST_F(DictSetTest, ItemsKeepTheHeadwordComponentAndTheirOwnHeader) {
   FixtureDictionary d(dir_ + "/head", kGermanSource);
   TDictEntry phrase = Entry({"nach", "Hause"});

@@ -109,6 +109,11 @@ void AnalysePhraseMembers(AnalysisState& S);
 void GenerateIdiomForms(AnalysisState& S);
 void SortIdiomForms(AnalysisState& S, int count);
 void EnumerateMemberForms(AnalysisState& S, int index, std::string_view text, bool ended);
+// The search over the current group's phrases where it can match none and
+// would only walk them: their detached-verb readings are added as it would
+// add them, and the walk is over. Else FALSE, with the group's first phrase
+// (the one NextEntryItem took after `mark`) current again.
+bool PhrasesPassedWithoutSearch(AnalysisState& S, std::size_t mark);
 void AddTrailingVerbReading(AnalysisState& S);
 
 }  // namespace mireld::german

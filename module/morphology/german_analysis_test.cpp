@@ -72,7 +72,11 @@ std::string FixtureSource() {
          "Spiel [n 4] = игра [n 3]\n"
          "+ treib [v] = играть [v]\n"
          "spiel [v] = играть [v]\n"
-         "+ Karte [n] = в [d] карты [n 3]\n";
+         "+ Karte [n] = в [d] карты [n 3]\n"
+         "Ball [n 1] = мяч [n 1]\n"
+         "+ ab werf [v] = бросать [v]\n"
+         "+ fang [v] = ловить [v]\n"
+         "+ spiel [v] = играть [v]\n";
 }
 
 struct Case;  // a row of the tables below
@@ -418,6 +422,46 @@ TEST_F(GermanAnalysisTest, AVerbPhraseTakesNoPluralFromANounPhraseBefore) {
   EXPECT_NE(got.find("src=\"spiel Karte\" base=\"spiel Karte\" sem=^ v d в c30=\\0 c32=\\0 fc=43 ; n n карты c30=3 c32=\\0\n"),
             std::string::npos)
       << got;
+}
+
+// A headword's phrases that no text of the window can be or begin add the
+// "^" readings of their verbs, in their order, as the search over them would;
+// where the window's second word matches or begins a member, the search runs.
+TEST_F(GermanAnalysisTest, PhrasesNoTextReaches) {
+  const std::string ball = "src=Ball base=Ball n n мяч c30=1 c32=1\n";
+  const std::string abWerf =
+      "src=\"Ball ab werf\" base=\"Ball ab werf\" sem=^ ec2=1 n v бросать c30=\\0 c32=1 pi=49 ; \\0 \"\" \"\" c32=\\0 ; "
+      "v \"\" \"\" c32=\\0\n";
+  // The "^" readings with the phrase as their base, as the search adds them.
+  const std::string detached =
+      "src=\"Ball fang\" base=\"Ball fang\" sem=^ ec2=1 n v ловить c30=\\0 c32=1 pi=49 ; v \"\" \"\" c32=\\0\n"
+      "src=\"Ball spiel\" base=\"Ball spiel\" sem=^ ec2=1 n v играть c30=\\0 c32=1 pi=49 ; v \"\" \"\" c32=\\0\n";
+  const std::string withAbWerf = ball + abWerf + detached;
+  RunCases({
+      {{"Ball", "heute"}, 1, "src=Wort n n Wort", (ball + detached).c_str(), nullptr},
+      {{"Ball", "heute", "spiel"}, 1, "src=Wort n n Wort", (ball + detached).c_str(), nullptr},
+      // A candidate that begins a member (spie, Fa of fang): the search runs.
+      {{"Ball", "spie"}, 1, "src=Wort n n Wort", (ball + detached).c_str(), nullptr},
+      {{"Ball", "Fa", "heute"}, 1, "src=Wort n n Wort", (ball + detached).c_str(), nullptr},
+      {{"Ball", "spiel"}, 1, "src=Wort n n Wort",
+       "span=2 src=\"Ball spiel\" base=\"Ball spiel\" ec2=1 n v играть c30=\\0 c32=1 ; v \"\" \"\" c32=\\0\n", nullptr},
+      {{"Ball", "fangen", "heute"}, 1, "src=Wort n n Wort",
+       "span=2 src=\"Ball fangen\" base=\"Ball fang\" ec2=1 n v ловить c30=\\0 c32=1 ; v \"\" \"\" c32=\\0 fc=43\n",
+       nullptr},
+      {{"Ball", "ab", "heute"}, 1, "src=Wort n n Wort", withAbWerf.c_str(), nullptr},
+      // The window ends inside a phrase (Ball ab werf): the search stops
+      // there, and the phrases after it take the word as their base.
+      {{"Ball", "ab"}, 1, "src=Wort n n Wort",
+       (ball + abWerf +
+        "src=\"Ball fang\" base=Ball sem=^ ec2=1 n v ловить c30=\\0 c32=1 pi=49 ; v \"\" \"\" c32=\\0\n"
+        "src=\"Ball spiel\" base=Ball sem=^ ec2=1 n v играть c30=\\0 c32=1 pi=49 ; v \"\" \"\" c32=\\0\n")
+           .c_str(),
+       nullptr},
+      {{"Ball", "ab", "werfen"}, 1, "src=Wort n n Wort",
+       "span=3 src=\"Ball ab werfen\" base=\"Ball ab werf\" ec2=1 n v бросать c30=\\0 c32=1 ; \\0 \"\" \"\" c32=\\0 ; "
+       "v \"\" \"\" c32=\\0 fc=43\n",
+       nullptr},
+  });
 }
 
 TEST_F(GermanAnalysisTest, PhraseWithTheVowelVariantOfItsVerb) {

@@ -17,6 +17,11 @@ namespace {
 
 using Text = platform::String255;
 
+// Texts that can change nothing are passed over, so a window takes tens of
+// steps; the bound ends the search should a dictionary's phrases still make
+// it walk on.
+constexpr std::int32_t kMaxPhraseSteps = 20000;
+
 bool IsPhraseMark(std::uint8_t b) { return b == '*' || b == '&'; }
 
 // The current item is a phrase translated as a unit, by its own mark or its
@@ -336,6 +341,58 @@ void AppendMemberText(AnalysisState& S, int i, PhraseForm& form) {
   form += c.Word;
 }
 
+namespace {
+
+// Member i of the current entry as its vowel variants show it in the phrase's
+// forms (a strong verb's stem grades), with its separable prefix (and "zu")
+// in front when the text word shows them.
+class AlternatingMember {
+ public:
+  AlternatingMember(AnalysisState& S, int i) {
+    const TDictComponent& c = S.cx.lookup.DictEntrySource.Component(i);
+    const int pos = c.CodeB.size() >= 2 ? c.CodeB.byte(1) : 0;
+    row_ = c.CodeB.size() >= 2 ? c.CodeB.byte(2) : 0;
+    alternates_ = HasRealCodeB(c) && pos > 0 && row_ >= 1 && row_ <= kAlternationRowCount;
+    if (!alternates_) return;
+    replaced_ = AlternationReplacedLength(row_);
+    w_ = c.Word.view();
+    at_ = std::min<std::size_t>(static_cast<std::size_t>(pos - 1), w_.size());
+    pre_ = c.ClassByte >= 1 && c.ClassByte <= 254 ? SeparablePrefixes().Entry(c.ClassByte) : std::string_view();
+    const std::string_view orig = S.origWords[static_cast<std::size_t>(std::min(i, kWindowSize))].view();
+    prefixed_ = c.PosLetter == 'v' && !pre_.empty() && !w_.starts_with(pre_) && orig.starts_with(pre_);
+    zu_ = prefixed_ && orig.substr(pre_.size(), 2) == "zu";
+  }
+
+  bool Alternates() const { return alternates_; }
+  bool HasVariant(int v) const { return AlternationVariant(row_, v) >= 1; }
+
+  // Appends the text of variant v (HasVariant).
+  void Append(int v, PhraseForm& form) const {
+    if (zu_) {
+      form += pre_;
+      form += "zu";
+      form += w_;
+      return;
+    }
+    if (prefixed_) form += pre_;
+    form += w_.substr(0, at_);
+    form += AlternationPattern(AlternationVariant(row_, v));
+    form += w_.substr(std::min(w_.size(), at_ + static_cast<std::size_t>(std::max(replaced_, 0))));
+  }
+
+ private:
+  bool alternates_ = false;
+  int row_ = 0;
+  int replaced_ = 0;
+  std::string_view w_;
+  std::size_t at_ = 0;
+  std::string_view pre_;
+  bool prefixed_ = false;
+  bool zu_ = false;
+};
+
+}  // namespace
+
 // Forms past phraseFormCount are never read, so each form is built where it
 // stays, and only the ones in use.
 void GenerateIdiomForms(AnalysisState& S) {
@@ -345,36 +402,15 @@ void GenerateIdiomForms(AnalysisState& S) {
   S.phraseAlternates = PhraseHasAlternatingMember(lookup);
   int n = 2;
   for (int i = 2; i <= ComponentCount(lookup); ++i) {
-    const TDictComponent& c = lookup.DictEntrySource.Component(i);
-    const int pos = c.CodeB.size() >= 2 ? c.CodeB.byte(1) : 0;
-    const int row = c.CodeB.size() >= 2 ? c.CodeB.byte(2) : 0;
-    if (HasRealCodeB(c) && pos > 0 && row >= 1 && row <= kAlternationRowCount) {
-      const int replaced = AlternationReplacedLength(row);
-      const std::string_view w = c.Word.view();
-      const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(pos - 1), w.size());
-      const std::string_view pre = c.ClassByte >= 1 && c.ClassByte <= 254
-                                       ? SeparablePrefixes().Entry(c.ClassByte)
-                                       : std::string_view();
-      const std::string_view orig = S.origWords[static_cast<std::size_t>(std::min(i, kWindowSize))].view();
-      const bool prefixed = c.PosLetter == 'v' && !pre.empty() && !w.starts_with(pre) && orig.starts_with(pre);
-      const bool zu = prefixed && orig.substr(pre.size(), 2) == "zu";
+    const AlternatingMember member(S, i);
+    if (member.Alternates()) {
       for (int v = 1; v <= 4; ++v) {
-        const int p = AlternationVariant(row, v);
-        if (p < 1) continue;
+        if (!member.HasVariant(v)) continue;
         if (n > kPhraseForms) continue;  // no room for further forms
         PhraseForm& form = S.phraseForms[static_cast<std::size_t>(n)];
         form = S.phraseForms[1];
         form += ' ';
-        if (zu) {
-          form += pre;
-          form += "zu";
-          form += w;
-        } else {
-          if (prefixed) form += pre;
-          form += w.substr(0, at);
-          form += AlternationPattern(p);
-          form += w.substr(std::min(w.size(), at + static_cast<std::size_t>(std::max(replaced, 0))));
-        }
+        member.Append(v, form);
         ++n;
       }
     } else {
@@ -391,6 +427,143 @@ void GenerateIdiomForms(AnalysisState& S) {
   if (S.phraseFormCount > 1) SortIdiomForms(S, S.phraseFormCount);
   S.wordText = S.phraseForms[1];
   DetachedVerbReadings(S);
+}
+
+namespace {
+
+// DetachedVerbReadings adds nothing for the current entry: what it asks
+// before it looks at the text's verb.
+bool AddsNoDetachedVerbReading(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
+  const int count = ComponentCount(lookup);
+  if (count < 1) return true;
+  const bool headVerb = lookup.DictEntrySource.Component(1).PosLetter == 'v';
+  if (!LeadingMembersFit(S, headVerb)) return true;
+  const TDictComponent& last = lookup.DictEntrySource.Component(count);
+  return !(last.PosLetter == 'v' || (headVerb && IsVerbEndingCode(lookup, 1)));
+}
+
+// What the texts of the search and the forms of one entry have to do with
+// each other, told by the second word: every text is the stem, a blank and a
+// stem candidate of the window's second word, and more.
+class SecondWords {
+ public:
+  explicit SecondWords(AnalysisState& S) : S_(S) {
+    LookupState& lookup = S.cx.lookup;
+    count_ = std::min<int>(lookup.LookAheadFormCount[2], kStemCandidates);
+    if (count_ >= 1) last_ = lookup.LookAheadForms[2][static_cast<std::size_t>(count_)].view();
+  }
+
+  // Where the current entry's forms stand: 0 when a text may equal or begin
+  // one of them (or the entry is taken as it comes), else -1 when they all
+  // sort before every text whose second word is the last candidate, +1 when
+  // they all sort after.
+  int Side(bool sameHead) {
+    const LookupState& lookup = S_.cx.lookup;
+    const std::size_t headSize = lookup.DictEntrySource.Component(1).Word.size();
+    if (ComponentCount(S_.cx.lookup) < 2 || NamesCandidate(lookup.DictEntrySource.Component(2).Word.view(), true))
+      return 0;
+    int side = 0;
+    auto take = [&](const PhraseForm& word) {
+      const std::string_view w = word.view();
+      if (w.find(' ') != std::string_view::npos || headSize + 1 + w.size() >= PhraseForm::kCapacity ||
+          NamesCandidate(w, false))
+        return false;
+      // Texts and forms with different heads sort the same way whatever
+      // follows; with the same head the second word decides.
+      const int here = !sameHead ? 1 : (w < last_ ? -1 : 1);
+      if (side != 0 && here != side) return false;
+      side = here;
+      return true;
+    };
+    PhraseForm word;
+    AppendMemberText(S_, 2, word);
+    if (!take(word)) return 0;
+    const AlternatingMember member(S_, 2);
+    if (member.Alternates()) {
+      for (int v = 1; v <= 4; ++v) {
+        if (!member.HasVariant(v)) continue;
+        word.clear();
+        member.Append(v, word);
+        if (!take(word)) return 0;
+      }
+    }
+    return side;
+  }
+
+ private:
+  // A candidate equals `w`, or (unless `exact`) begins it.
+  bool NamesCandidate(std::string_view w, bool exact) const {
+    const LookupState& lookup = S_.cx.lookup;
+    for (int j = 1; j <= count_; ++j) {
+      const std::string_view c = lookup.LookAheadForms[2][static_cast<std::size_t>(j)].view();
+      if (exact ? w == c : w.starts_with(c)) return true;
+    }
+    return false;
+  }
+
+  AnalysisState& S_;
+  int count_ = 0;
+  std::string_view last_;
+};
+
+// The search visits the texts of the window in order (EnumerateMemberForms):
+// a bound on how many it may look at.
+bool SearchStaysWithinSteps(AnalysisState& S, std::int32_t steps) {
+  const LookupState& lookup = S.cx.lookup;
+  if (S.lookAheadCount < 2) return false;
+  std::int64_t nodes = 1;
+  std::int64_t width = 1;
+  for (int i = 2; i <= S.lookAheadCount && i <= kWindowSize; ++i) {
+    const int candidates = std::min<int>(lookup.LookAheadFormCount[static_cast<std::size_t>(i)], kStemCandidates);
+    if (candidates < 1) return false;
+    width *= candidates;
+    nodes += width;
+    if (nodes > steps) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PhrasesPassedWithoutSearch(AnalysisState& S, std::size_t mark) {
+  Dictionaries& dicts = S.cx.dictionaries;
+  LookupState& lookup = S.cx.lookup;
+  auto restore = [&] {
+    SetEntryItemMark(dicts.DictSet, mark);
+    NextEntryItem(dicts.DictSet, lookup.DictEntrySource);
+    return false;
+  };
+  if (!SearchStaysWithinSteps(S, kMaxPhraseSteps)) return restore();
+  SecondWords second(S);
+  const bool sameHead = lookup.DictEntrySource.Component(1).Word == S.stem;
+  // No text equals or begins a form, and the entries whose forms sort
+  // before the last texts all come before those whose forms sort after: the
+  // search then walks every entry and matches none, and what it leaves are
+  // the detached-verb readings of the entries, in their order.
+  std::array<std::size_t, 64> readers{};
+  std::size_t readerCount = 0;
+  bool after = false;
+  std::size_t at = mark;
+  for (int status = 0; status == 0; status = NextEntryItem(dicts.DictSet, lookup.DictEntrySource)) {
+    const int side = second.Side(sameHead);
+    if (side == 0 || (after && side < 0)) return restore();
+    after = side > 0;
+    if (!AddsNoDetachedVerbReading(S)) {
+      if (readerCount == readers.size()) return restore();
+      readers[readerCount++] = at;
+    }
+    at = EntryItemMark(dicts.DictSet);
+  }
+  for (std::size_t k = 0; k < readerCount; ++k) {
+    SetEntryItemMark(dicts.DictSet, readers[k]);
+    NextEntryItem(dicts.DictSet, lookup.DictEntrySource);
+    GenerateIdiomForms(S);
+  }
+  SetEntryItemMark(dicts.DictSet, static_cast<std::size_t>(-1));
+  S.phraseStop = true;
+  S.phraseFound = true;
+  return true;
 }
 
 namespace {
@@ -446,10 +619,6 @@ bool PassOverInertTexts(AnalysisState& S, int index, std::string_view text) {
 void EnumerateMemberForms(AnalysisState& S, int index, std::string_view text, bool ended) {
   MorphologyContext& cx = S.cx;
   LookupState& lookup = cx.lookup;
-  // Texts that can change nothing are passed over, so a window takes tens of
-  // steps; the bound ends the search should a dictionary's phrases still make
-  // it walk on.
-  constexpr std::int32_t kMaxPhraseSteps = 20000;
   if (index == 2 && !ended) S.phraseSteps = 0;
   if (++S.phraseSteps > kMaxPhraseSteps) {
     S.phraseFound = true;

@@ -427,11 +427,14 @@ void BuildItemReadings(AnalysisState& S) {
   }
   if ((S.lookAheadCount > 1 || lookup.DictEntrySourceCopy.Component(1).PosLetter == 'v') && !S.compound) {
     S.phraseStop = false;
+    const std::size_t mark = EntryItemMark(dicts.DictSet);
     if (NextEntryItem(dicts.DictSet, lookup.DictEntrySource) == 0) {
       AnalysePhraseMembers(S);
       S.phraseFound = false;
-      GenerateIdiomForms(S);
-      EnumerateMemberForms(S, 2, S.stem.view(), false);
+      if (!PhrasesPassedWithoutSearch(S, mark)) {
+        GenerateIdiomForms(S);
+        EnumerateMemberForms(S, 2, S.stem.view(), false);
+      }
     } else {
       S.phraseStop = true;
     }
