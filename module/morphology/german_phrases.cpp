@@ -2,6 +2,7 @@
 // with the following text words, each offered as its list of stem candidates,
 // the phrase in all its surface forms (vowel variants, separable prefixes).
 #include <algorithm>
+#include <bitset>
 
 #include "dictfile/dict_set.h"
 #include "dictfile/resource_tables.h"
@@ -438,8 +439,10 @@ bool AddsNoDetachedVerbReading(AnalysisState& S) {
   const int count = ComponentCount(lookup);
   if (count < 1) return true;
   const bool headVerb = lookup.DictEntrySource.Component(1).PosLetter == 'v';
-  if (!LeadingMembersFit(S, headVerb)) return true;
   const TDictComponent& last = lookup.DictEntrySource.Component(count);
+  // Most phrases have no verb: the text's words are then not compared.
+  if (!headVerb && last.PosLetter != 'v') return true;
+  if (!LeadingMembersFit(S, headVerb)) return true;
   return !(last.PosLetter == 'v' || (headVerb && IsVerbEndingCode(lookup, 1)));
 }
 
@@ -452,6 +455,14 @@ class SecondWords {
     LookupState& lookup = S.cx.lookup;
     count_ = std::min<int>(lookup.LookAheadFormCount[2], kStemCandidates);
     if (count_ >= 1) last_ = lookup.LookAheadForms[2][static_cast<std::size_t>(count_)].view();
+    for (int j = 1; j <= count_; ++j) {
+      const std::string_view c = lookup.LookAheadForms[2][static_cast<std::size_t>(j)].view();
+      if (c.empty()) {
+        anyBegins_ = true;
+      } else {
+        firstLetters_.set(static_cast<unsigned char>(c[0]));
+      }
+    }
   }
 
   // Where the current entry's forms stand: 0 when a text may equal or begin
@@ -461,11 +472,10 @@ class SecondWords {
   int Side(bool sameHead) {
     const LookupState& lookup = S_.cx.lookup;
     const std::size_t headSize = lookup.DictEntrySource.Component(1).Word.size();
-    if (ComponentCount(S_.cx.lookup) < 2 || NamesCandidate(lookup.DictEntrySource.Component(2).Word.view(), true))
-      return 0;
+    if (ComponentCount(S_.cx.lookup) < 2) return 0;
+    const TDictComponent& member2 = lookup.DictEntrySource.Component(2);
     int side = 0;
-    auto take = [&](const PhraseForm& word) {
-      const std::string_view w = word.view();
+    auto take = [&](std::string_view w) {
       if (w.find(' ') != std::string_view::npos || headSize + 1 + w.size() >= PhraseForm::kCapacity ||
           NamesCandidate(w, false))
         return false;
@@ -477,15 +487,23 @@ class SecondWords {
       return true;
     };
     PhraseForm word;
-    AppendMemberText(S_, 2, word);
-    if (!take(word)) return 0;
+    if (member2.PosLetter == 'v') {
+      // A verb may show its separable prefix: as the entry stands, it is
+      // what the search takes as it comes.
+      if (NamesCandidate(member2.Word.view(), true)) return 0;
+      AppendMemberText(S_, 2, word);
+      if (!take(word.view())) return 0;
+    } else if (!take(member2.Word.view())) {
+      return 0;
+    }
+    if (!HasRealCodeB(member2)) return side;
     const AlternatingMember member(S_, 2);
     if (member.Alternates()) {
       for (int v = 1; v <= 4; ++v) {
         if (!member.HasVariant(v)) continue;
         word.clear();
         member.Append(v, word);
-        if (!take(word)) return 0;
+        if (!take(word.view())) return 0;
       }
     }
     return side;
@@ -494,6 +512,8 @@ class SecondWords {
  private:
   // A candidate equals `w`, or (unless `exact`) begins it.
   bool NamesCandidate(std::string_view w, bool exact) const {
+    if (!exact && anyBegins_) return true;
+    if (w.empty() || !firstLetters_.test(static_cast<unsigned char>(w[0]))) return false;
     const LookupState& lookup = S_.cx.lookup;
     for (int j = 1; j <= count_; ++j) {
       const std::string_view c = lookup.LookAheadForms[2][static_cast<std::size_t>(j)].view();
@@ -505,6 +525,8 @@ class SecondWords {
   AnalysisState& S_;
   int count_ = 0;
   std::string_view last_;
+  std::bitset<256> firstLetters_;  // of the candidates
+  bool anyBegins_ = false;         // an empty candidate begins every word
 };
 
 // The search visits the texts of the window in order (EnumerateMemberForms):
