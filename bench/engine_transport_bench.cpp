@@ -12,12 +12,21 @@
 // after its thread has slept as long as the server's thread waits for the
 // next call, so that it starts, as the server's call does, on caches that
 // other work has taken over meanwhile.
+//
+// Built twice: engine_transport_bench for German→Russian and
+// engine_transport_ru_de_bench for Russian→German (the in-process engine is
+// its server library's direction), each with a paragraph of everyday
+// sentences of its source language. The one-paragraph figures, server CPU
+// per call against the in-process call's, from the build folder:
+//   sample-bin/engine_transport_bench --benchmark_filter=Paragraph
+//   sample-bin/engine_transport_ru_de_bench --benchmark_filter=Paragraph
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,10 +42,27 @@
 
 namespace {
 
-const std::string kSentence = "Der Mann liest heute ein Buch.";
-const std::string kParagraph =
-    "Der Mann liest heute ein Buch. Die Frau und das Kind wohnen in der Stadt. Mein Freund kauft ein neues "
-    "Auto. Wir lernen in der Schule. Das Haus steht in der Stadt.";
+#ifdef TAVMOR_ENGINE_RU_DE
+const char* const kServerProgram = "/tavmor-engine-ru-de";
+const char* const kServerName = "org.tavmor.Engine.RuDe";
+constexpr std::uint8_t kModuleDirection = 1;
+const char* const kSentences[] = {"Мужчина сегодня читает книгу.", "Женщина и ребёнок живут в городе.",
+                                  "Мой друг покупает новую машину.", "Мы учимся в школе.", "Дом стоит в городе."};
+#else
+const char* const kServerProgram = "/tavmor-engine-de-ru";
+const char* const kServerName = "org.tavmor.Engine.DeRu";
+constexpr std::uint8_t kModuleDirection = 0;
+const char* const kSentences[] = {"Der Mann liest heute ein Buch.", "Die Frau und das Kind wohnen in der Stadt.",
+                                  "Mein Freund kauft ein neues Auto.", "Wir lernen in der Schule.",
+                                  "Das Haus steht in der Stadt."};
+#endif
+
+const std::string kSentence = kSentences[0];
+const std::string kParagraph = [] {
+  std::string s;
+  for (const char* sentence : kSentences) s += (s.empty() ? "" : " ") + std::string(sentence);
+  return s;
+}();
 
 // The CPU time of a process so far, all its threads (those that ended too),
 // in microseconds: the kernel's own count, not whole clock ticks.
@@ -94,16 +120,13 @@ double ProcessContextSwitches(pid_t pid) {
   return switches;
 }
 
-// About 100 KB of German sentences, a line break (CR LF, as hosts send
-// them) after every fourth.
+// About 100 KB of the source language's sentences, a line break (CR LF, as
+// hosts send them) after every fourth.
 const std::string& HundredKilobytes() {
   static const std::string text = [] {
-    const char* const sentences[] = {"Der Mann liest heute ein Buch.", "Die Frau und das Kind wohnen in der Stadt.",
-                                     "Mein Freund kauft ein neues Auto.", "Wir lernen in der Schule.",
-                                     "Das Haus steht in der Stadt."};
     std::string s;
     for (int i = 0; s.size() < 100 * 1024; ++i) {
-      s += sentences[i % 5];
+      s += kSentences[i % 5];
       s += (i % 4 == 3) ? "\r\n" : " ";
     }
     return s;
@@ -111,13 +134,13 @@ const std::string& HundredKilobytes() {
   return text;
 }
 
-// A private bus with the German-to-Russian engine registered, and one
-// engine object of a host in this process.
+// A private bus with the direction's engine registered, and one engine
+// object of a host in this process.
 struct BusEngine {
-  BusEngine() : bus({std::string(TAVMOR_BIN_DIR) + "/tavmor-engine-de-ru"}) {
+  BusEngine() : bus({std::string(TAVMOR_BIN_DIR) + kServerProgram}) {
     if (!bus.error().empty()) return;
     host.emplace();
-    engine.emplace(engine::client::RemoteEngine::Create(*host, "org.tavmor.Engine.DeRu"));
+    engine.emplace(engine::client::RemoteEngine::Create(*host, kServerName));
   }
   testkit::RegisteredBus bus;
   std::optional<engine::client::HostConnection> host;
@@ -209,7 +232,7 @@ void RunTranslateMem(benchmark::State& state, const std::string& text) {
   std::string dictionaries = std::string(TAVMOR_BIN_DIR) + "/DIC/gen_";
   dictionaries.append(2, '\0');
   const int words = static_cast<int>(std::count(text.begin(), text.end(), ' ') + 1);
-  module.TimeTranslation(state, 0, dictionaries, engine::transport::FromWire(text), words);
+  module.TimeTranslation(state, kModuleDirection, dictionaries, engine::transport::FromWire(text), words);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
