@@ -151,6 +151,7 @@ constexpr ConstructionStep kSteps[] = {
     {SubjectPronounBeforeVerb, {.words = kPersonalPronouns}},
     {SieOfASingularCopula, {.words = kSieWords}},
     {AdjectiveAfterEtwas, {.words = kEtwasNichts}},
+    {EtwasAsABit, {.words = kEtwasNichts}},
     {EsOfAFact, {.words = kEsWords}},
     {NounSubjectAfterVerb},
     {CoordinatedVerbKeepsSubject, {.words = kUndOder}},

@@ -50,4 +50,28 @@ void AdjectiveAfterEtwas(Sentence& sn) {
   }
 }
 
+namespace {
+
+// An adjective or adverb in lower case with no reading of a verb, before no
+// noun or adjective: a predicate or an adverb (müde, langsamer, später), no
+// attribute of a noun (etwas kaltes Wasser).
+bool SaysHowMuch(Sentence& sn, int w) {
+  if (SlotAt(sn, w).CapCode != 0 || w + 1 > sn.WordCount) return false;
+  for (const TReading* r = First(sn, w); r != nullptr; r = r->Next)
+    if (SubclassIs(EntryOf(r, 1), WordClass::Verb)) return false;
+  const TReadingEntry* e = WordEntry(sn, w, 1);
+  const TReadingEntry* next = WordEntry(sn, w + 1, 1);
+  if (SubclassIs(next, WordClass::Noun) || SubclassIs(next, WordClass::Adjective)) return false;
+  return SubclassIs(e, WordClass::Adverb) ||
+         (SubclassIs(e, WordClass::Adjective) && e->SourceAdjectiveKind() != AdjectiveKind::Numeral);
+}
+
+}  // namespace
+
+void EtwasAsABit(Sentence& sn) {
+  // First in the sentence etwas is the subject (Etwas stimmt nicht).
+  for (int w = 2; w < sn.WordCount - 1; ++w)
+    if (LowerSourceWord(sn, w) == kEtwas && SaysHowMuch(sn, w + 1)) WriteFixedWord(sn, w, kNemnogo.view());
+}
+
 }  // namespace mireld

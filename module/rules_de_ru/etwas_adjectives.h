@@ -16,4 +16,9 @@ namespace mireld {
 // they are where no adjective is read.
 void AdjectiveAfterEtwas(Sentence& sn);
 
+// etwas right before an adjective without ending or an adverb, in lower
+// case, says how much: немного, not что-то: Ich bin etwas müde → Я немного
+// устал; etwas später → немного позже; etwas kaltes Wasser stays.
+void EtwasAsABit(Sentence& sn);
+
 }  // namespace mireld

@@ -32,5 +32,29 @@ TEST_F(EtwasAdjectivesTest, AdjectiveAfterEtwas) {
   });
 }
 
+TEST_F(EtwasAdjectivesTest, EtwasAsABit) {
+  RunEdits({
+      {"before a predicate adjective: Ich bin etwas müde → немного",
+       "src=ich n n я f=11\nsrc=bin base=sei v v * vk=s f=11\nsrc=etwas n n что-то f=14\nsrc=müde a a устал\n"
+       "src=. !! !! .\n",
+       EtwasAsABit,
+       "src=ich n n я f=11\nsrc=bin base=sei v v * vk=s f=11\nsrc=etwas d d немного f=14\nsrc=müde a a устал\n"
+       "src=. !! !! .\n"},
+      {"before an adverb: Komm etwas später", "src=komm v v приход f=41\nsrc=etwas n n что-то f=14\n"
+       "src=später d d позже\nsrc=. !! !! .\n",
+       EtwasAsABit,
+       "src=komm v v приход f=41\nsrc=etwas d d немного f=14\nsrc=später d d позже\nsrc=. !! !! .\n"},
+      {"an adjective before its noun is an attribute: etwas kaltes Wasser stays",
+       "src=ich n n я f=11\nsrc=möchte v v хоч f=11\nsrc=etwas n n что-то f=14\nsrc=kaltes a a холодн f=44\n"
+       "src=Wasser n n вод f=44\nsrc=. !! !! .\n",
+       EtwasAsABit,
+       "src=ich n n я f=11\nsrc=möchte v v хоч f=11\nsrc=etwas n n что-то f=14\nsrc=kaltes a a холодн f=44\n"
+       "src=Wasser n n вод f=44\nsrc=. !! !! .\n"},
+      {"first in the sentence it is the subject: Etwas stimmt nicht",
+       "cap=1 src=Etwas n n что-то f=14\nsrc=nicht d d не\nsrc=. !! !! .\n", EtwasAsABit,
+       "cap=1 src=Etwas n n что-то f=14\nsrc=nicht d d не\nsrc=. !! !! .\n"},
+  });
+}
+
 }  // namespace
 }  // namespace mireld

@@ -64,6 +64,8 @@ inline constexpr std::string_view kKeiner = "keiner";
 // Something and nothing, before an adjective they make a noun of (etwas
 // Neues: что-то новое; nichts Gutes: ничего хорошего).
 inline constexpr std::string_view kEtwas = "etwas";
+// etwas before an adjective or adverb: a bit (EtwasAsABit).
+inline constexpr auto kNemnogo = platform::cp1251("немного");
 // The ending of such an adjective: the strong neuter (Neues, Gutes).
 inline constexpr std::string_view kNeuterAdjectiveEnding = "es";
 
