@@ -236,7 +236,7 @@ bool AfterSubordinateSubject(Sentence& sn, int v) {
 
 void HabenOfPossession(Sentence& sn) {
   for (int v = 2; v < sn.WordCount; ++v)
-    if (!AfterSubordinateSubject(sn, v)) PossessionAt(sn, v, false);
+    if (PossessionVerbMember(sn, v) != 0 && !AfterSubordinateSubject(sn, v)) PossessionAt(sn, v, false);
 }
 
 void HabenAfterSubjectInSubordinateClause(Sentence& sn) {
