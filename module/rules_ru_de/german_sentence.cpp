@@ -593,6 +593,29 @@ void ArticleBackFromEto(Sentence& sn, int b, int noun) {
   WordEntry(sn, first, 1)->Form = withArticle;
 }
 
+// Synthesis wrote the article of the group at `group` on word w before it,
+// which was the group's neighbour (die wo ist neue Apotheke): it goes back
+// to the group's first word, unless that has one; before a possessive it
+// goes.
+void ArticleBackToGroup(Sentence& sn, int w, int group) {
+  TReading* r = FirstReadingOf(sn, w);
+  TReading* next = FirstReadingOf(sn, group);
+  if (r == nullptr || next == nullptr || !WordClassIs(sn, group, 1, WordClass::Adjective)) return;
+  const platform::String255 form(EntryOf(r, 1)->Form.view());
+  const std::string_view article = DefiniteArticleOf(form.view());
+  const std::string_view following = EntryOf(next, 1)->Form.view();
+  if (article.empty() || !DefiniteArticleOf(following).empty()) return;
+  // A possessive says which one itself: Wo ist meine Tasche?
+  bool possessive = false;
+  for (std::string_view ein : kEinWordsWithoutEnding)
+    possessive = possessive || (following.starts_with(ein) && ein != kEin && ein != kKein);
+  platform::String255 joined(article);
+  joined += " ";
+  joined += following;
+  if (!possessive) StoreGermanForm(sn, group, 1, next, joined.view());
+  StoreGermanForm(sn, w, 1, r, form.view().substr(article.size() + 1));
+}
+
 // "Где вокзал?": where the subject stands, with no verb; German asks with
 // the copula after the question word.
 bool CopulaAfterGde(Sentence& sn, const CopulaCandidate& c) {
@@ -605,6 +628,7 @@ bool CopulaAfterGde(Sentence& sn, const CopulaCandidate& c) {
   const Gender code = Code30Of(sn, b, m);
   if (!InsertPlaceholderWord(sn, 2)) return true;
   SetCopulaWord(sn, 1, code);
+  ArticleBackToGroup(sn, 1, 3);
   return true;
 }
 
