@@ -555,6 +555,11 @@ inline bool IsFactAfterKnow(std::string_view s) {
 inline constexpr auto kPridyotsya = platform::cp1251("придётся");
 inline constexpr auto kPridetsya = platform::cp1251("придется");
 inline constexpr auto kPrishlos = platform::cp1251("пришлось");
+// хочется, хотелось: the wish of the one in the dative (Мне хочется пить:
+// Ich will trinken; with бы the Konjunktiv, Мне бы хотелось: Ich möchte).
+inline constexpr auto kKhochetsya = platform::cp1251("хочется");
+inline constexpr auto kKhotelos = platform::cp1251("хотелось");
+inline constexpr std::string_view kWollStem = "woll";
 struct ModalPredicative {
   std::string_view word;
   std::string_view modal;
@@ -570,6 +575,8 @@ inline constexpr ModalPredicative kModalPredicatives[] = {
     {kPridyotsya.view(), kMuessStem.view(), kMuessStem.view(), true},
     {kPridetsya.view(), kMuessStem.view(), kMuessStem.view(), true},
     {kPrishlos.view(), kMuessStem.view(), kMuessStem.view(), true, true},
+    {kKhochetsya.view(), kWollStem, kWollStem, true},
+    {kKhotelos.view(), kWollStem, kWollStem, true, true},
 };
 inline const ModalPredicative* ModalPredicativeOf(std::string_view word) {
   for (const ModalPredicative& p : kModalPredicatives)

@@ -320,7 +320,12 @@ void ImpersonalModal(Sentence& sn) {
     for (int x = w + 1; x <= to && !infinitive; ++x) infinitive = IsInfinitiveAt(sn, x);
     if (!infinitive) continue;
     FeaturePair person = VerbPair(Person::Third, Number::Singular);
-    const int before = w > 1 && GetRussianSourceWord(sn, w - 1) == kNe.view() ? w - 2 : w - 1;
+    // Over не, бы and adverbs: Мне бы очень хотелось → Ich möchte sehr.
+    int before = w - 1;
+    while (before > from &&
+           (GetRussianSourceWord(sn, before) == kNe.view() || GetRussianSourceWord(sn, before) == kBy.view() ||
+            (SubclassIs(WordEntry(sn, before, 1), WordClass::Adverb) && DativePersonAt(sn, before) == nullptr)))
+      --before;
     // Adverbs may stand between a noun group and the word (Всем когда-нибудь
     // придётся умереть).
     int group = before;

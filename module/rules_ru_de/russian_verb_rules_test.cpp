@@ -162,6 +162,12 @@ TEST_F(RussianVerbRulesTest, ImpersonalModal) {
            "src=я n n ich c32=1 f=11\nsrc=придётся v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=11\nsrc=работать v v arbeit f=00\n"
            "src=. . . .\nsrc=мы n n wir c32=2 f=12\nsrc=пришлось v v müß c30=\\0 c32=0 iv=o vk=m pk=g f=02\n"
            "src=уйти v v geh f=00\nsrc=. . . .\n"},
+          {"хочется: will; хотелось with бы between the dative and it: the past of wollen, for ConditionalBy",
+           "src=мне n n ich c32=1 f=30\nsrc=хочется w w woll f=31\nsrc=пить v v trink f=00\nsrc=. . . .\n"
+           "src=мне n n ich c32=1 f=30\nsrc=бы d d *\nsrc=хотелось w w woll f=04\nsrc=уйти v v geh f=00\nsrc=. . . .\n",
+           "src=я n n ich c32=1 f=11\nsrc=хочется v v woll c30=\\0 c32=0 iv=o vk=m pk=g f=11\nsrc=пить v v trink f=00\n"
+           "src=. . . .\nsrc=я n n ich c32=1 f=11\nsrc=бы d d *\nsrc=хотелось v v woll c30=\\0 c32=0 iv=o vk=m pk=g f=01\n"
+           "src=уйти v v geh f=00\nsrc=. . . .\n"},
           {"a dative noun group before it becomes the subject in the nominative",
            "cap=1 src=Моему a a mein f=31\nsrc=брату n n Bruder f=31,51\nsrc=нужно d d nötig\n"
            "src=работать v v arbeit f=00\nsrc=. . . .\n",
