@@ -71,10 +71,13 @@ bool NachBeforePlaceName(Sentence& sn, int p, int n) {
 // zu takes the dative: the singular group's article and adjective turn with
 // it (die neue Arbeit → der neuen Arbeit); the noun's own form is the same.
 bool AccusativeGroupToDative(Sentence& sn, int first, int n) {
-  if (GenderAt(sn, n, 1) == Gender::Plural) return false;
   TReading* r = FirstReadingOf(sn, first);
   const platform::String255 f = NormalizeGermanForm(sn, first, EntryOf(r, 1)->Form.view());
   const std::string_view fv = f.view();
+  // A Russian plural German says in the singular (выходные: das
+  // Wochenende) turns as one.
+  if (GenderAt(sn, n, 1) == Gender::Plural && !OpensWithArticle(fv, kDas) && !OpensWithArticle(fv, kDen))
+    return false;
   std::string_view article;
   if (OpensWithArticle(fv, kDie)) article = kDer;
   else if (OpensWithArticle(fv, kDen) || OpensWithArticle(fv, kDas)) article = kDem;

@@ -65,6 +65,12 @@ TEST_F(GermanPrepositionsTest, BySense) {
        "src=поедем v v fahren f=12\nsrc=в p p in\nsrc=следующий a a \"den nächsten\" f=41\nsrc=вторник n n Dienstag f=41\n"
        "src=. . . .\n",
        "fahren an dem nächsten Dienstag ."},
+      {"a Russian plural German says in the singular turns too: am Wochenende",
+       "src=поедем v v fahren f=12\nsrc=в p p in\nsrc=выходные n n \"das Wochenende\" f=42\nsrc=. . . .\n",
+       "fahren an dem Wochenende ."},
+      {"a German plural does not turn",
+       "src=поедем v v fahren f=12\nsrc=в p p in\nsrc=выходные n n \"die Wochenenden\" f=42\nsrc=. . . .\n",
+       "fahren in die Wochenenden ."},
       {"a day after a possessive keeps in: the group cannot turn",
        "src=поедем v v fahren f=12\nsrc=в p p in\nsrc=мой a a meinen f=41\nsrc=вторник n n Dienstag f=41\nsrc=. . . .\n",
        "fahren in meinen Dienstag ."},
