@@ -161,7 +161,31 @@ std::string_view Possessive(Sentence& sn, int a, int b) {
   }
 }
 
+// The possessive of the one an imperative before word w in its clause
+// speaks to: dein for the singular, Ihr for the plural, which German says
+// as Sie (Возьми свою сумку → Nimm deine Tasche; Выберите своё устройство →
+// Wählen Sie Ihr Gerät); a second plural with no pronoun before it is such
+// an imperative too (Храните свои вещи). Empty when no such verb is the
+// clause's.
+std::string_view ImperativeOwner(Sentence& sn, int w) {
+  for (int v = w - 1; v >= 1 && SourceOf(sn, v) != ","; --v) {
+    if (IsGermanPersonalPronoun(sn, v)) return {};
+    const TReadingEntry* e = WordEntry(sn, v, 1);
+    if (!SubclassIs(e, WordClass::Verb) && !SubclassIs(e, WordClass::ReflexiveVerb)) continue;
+    const FeaturePair pair = e->Pair(1);
+    const bool plural = pair.NumberIs(Number::Plural);
+    if (pair.PersonIs(Person::Imperative)) return plural ? kPoliteIhr : kDein;
+    return pair.PersonIs(Person::Second) && plural ? kPoliteIhr : std::string_view();
+  }
+  return {};
+}
+
 void OwnPossessive(Sentence& sn, int w) {
+  if (const std::string_view owner = ImperativeOwner(sn, w); !owner.empty()) {
+    KeepFirstReading(sn, w);
+    StoreGermanForm(sn, w, 1, FirstReadingOf(sn, w), owner);
+    return;
+  }
   auto is_antecedent = [&](int p, int q) {
     const TReadingEntry* x = WordEntry(sn, p, q);
     return IsGermanPersonalPronoun(sn, p) || (SubclassIs(x, WordClass::Noun) && CaseOf(x) == Case::Nominative);
