@@ -630,6 +630,20 @@ inline constexpr std::string_view kLinkedThirdSingularEnding = "et";
 // зная дороги: ohne den Weg zu kennen).
 inline constexpr std::string_view kOhne = "ohne";
 inline constexpr std::string_view kHaben = "haben";
+// A personal pronoun put before a composed past form synthesis wrote for
+// the third person, and that form's auxiliary and reflexive in its person
+// (dass ich vergessen habe, dass wir uns verspätet haben).
+struct PersonOfComposedForm {
+  std::string_view pronoun;
+  std::string_view reflexive;
+  std::pair<std::string_view, std::string_view> auxiliaries[2];
+};
+inline constexpr PersonOfComposedForm kPersonsOfComposedForms[] = {
+    {"ich", "mich", {{"hat", "habe"}, {"ist", "bin"}}},
+    {"du", "dich", {{"hat", "hast"}, {"ist", "bist"}}},
+    {"wir", "uns", {{"haben", "haben"}, {"sind", "sind"}}},
+    {"ihr", "euch", {{"haben", "habt"}, {"sind", "seid"}}},
+};
 // A form of sein and the same form of haben, for a predicate German says
 // with haben (Du hast recht).
 inline constexpr std::pair<std::string_view, std::string_view> kHabenForSein[] = {

@@ -373,13 +373,15 @@ ClausePronoun PronounForClauseVerb(Sentence& sn, int v, int comma) {
   if (!past.empty()) {
     // A past verb has no person: wir of a main subject мы says it (Мы рады,
     // что приехали → dass wir angekommen sind), its German form being the
-    // third person plural's; ich of я where the form is one word, whose
-    // preterite is the third person's (was ich wollte); du, ihr and ich
-    // before a composed form (hat vergessen) would want another form.
+    // third person plural's; ich, du, ihr of я, ты, вы (Я понял, что
+    // потерял ключи → dass ich ... verloren habe).
+    // A composed form (hat vergessen) takes the pronoun's person after
+    // (FitComposedFormToPronoun).
     const bool plural = GenderAt(sn, v, 1) == Gender::Plural;
     if (plural && main == Gender::FirstPersonPlural) return {kWir, main};
-    if (!plural && main == Gender::FirstPersonSingular && WordEntry(sn, v, 1)->Form.view().find(' ') == std::string_view::npos)
-      return {kIch, main};
+    if (plural && main == Gender::SecondPersonPlural) return {kIhr, main};
+    if (!plural && main == Gender::FirstPersonSingular) return {kIch, main};
+    if (!plural && main == Gender::SecondPersonSingular) return {kDu, main};
     // A plural with no plural subject before says what is done, not who
     // does it (..., что его отменили); es may be impersonal.
     if (IsPersonByte(main) || past == kEs || (plural && main != Gender::Plural)) return {};
@@ -396,6 +398,33 @@ ClausePronoun PronounForClauseVerb(Sentence& sn, int v, int comma) {
   if (main == Gender::Masculine) return {kEr, main};
   if (main == Gender::Feminine) return {kSie, main};
   return {};
+}
+
+// A composed past form at v that synthesis wrote for the third person
+// (hat verloren, haben verspätet sich) takes the auxiliary and reflexive
+// of the pronoun put before it (habe verloren, haben verspätet uns).
+void FitComposedFormToPronoun(Sentence& sn, int v, std::string_view pronoun) {
+  TReading* r = FirstReadingOf(sn, v);
+  const std::string_view form = r == nullptr ? std::string_view() : EntryOf(r, 1)->Form.view();
+  const std::size_t blank = form.find(' ');
+  if (blank == std::string_view::npos) return;
+  for (const PersonOfComposedForm& p : kPersonsOfComposedForms) {
+    if (p.pronoun != pronoun) continue;
+    for (const auto& [third, own] : p.auxiliaries) {
+      if (form.substr(0, blank) != third) continue;
+      platform::String255 out(own);
+      const std::string_view rest = form.substr(blank);
+      const std::size_t last = rest.rfind(' ');
+      if (rest.substr(last + 1) == kSich) {
+        out += rest.substr(0, last + 1);
+        out += p.reflexive;
+      } else {
+        out += rest;
+      }
+      StoreGermanForm(sn, v, 1, r, out.view());
+      return;
+    }
+  }
 }
 
 // The finite verb of the clause from `first` to its end, where no word of it
@@ -424,6 +453,7 @@ void SubjectPronounInSubordinateClause(Sentence& sn) {
     const ClausePronoun pronoun = verb == 0 ? ClausePronoun{} : PronounForClauseVerb(sn, verb, c - 1);
     if (pronoun.form.empty() || !InsertPlaceholderWord(sn, c + 1)) continue;
     WritePlaceholderPronoun(sn, c + 1, pronoun.form, pronoun.gender);
+    FitComposedFormToPronoun(sn, verb + 1, pronoun.form);
   }
 }
 

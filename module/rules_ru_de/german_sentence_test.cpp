@@ -127,10 +127,18 @@ TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
        "src=дети n n \"die Kinder\" c30=2 f=12\nsrc=знают v v wissen f=32\nsrc=, , , ,\nsrc=что 2 2 dass\n"
        "src=придёт v v kommt f=31\nsrc=. . . .\n",
        "die Kinder wissen , dass kommt ."},
-      {"a past singular after я: ich before a preterite, none before a composed form of the third person",
+      {"a past singular after я: ich; a composed form takes its auxiliary",
        "src=я n n ich c30=1\nsrc=понял v v verstand f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=забыл v v vergaß f=01\n"
        "src=, , , ,\nsrc=что 2 2 dass\nsrc=ушёл v v \"ist gegangen\" f=01\nsrc=. . . .\n",
-       "ich verstand , dass ich vergaß , dass gegangen ist ."},
+       "ich verstand , dass ich vergaß , dass ich gegangen bin ."},
+      {"after ты: du and hast",
+       "src=ты n n du c30=5\nsrc=сказал v v \"hast gesagt\" f=01\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=забыл v v \"hat vergessen\" f=01\nsrc=билет n n \"die Fahrkarte\" f=41\nsrc=. . . .\n",
+       "du hast gesagt , dass du eine Fahrkarte vergessen hast ."},
+      {"after мы: wir and the reflexive uns",
+       "src=мы n n wir c30=2\nsrc=поняли v v verstanden f=02\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=опоздали w w \"haben verspätet sich\" f=02\nsrc=. . . .\n",
+       "wir verstanden , dass wir uns verspätet haben ."},
       {"a neuter past with a word of state: the impersonal es, not the main clause's er",
        "src=он n n er c30=1\nsrc=сказал v v sagte f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=было v v war f=04\n"
        "src=холодно d d kalt\nsrc=. . . .\n",
