@@ -331,6 +331,10 @@ inline constexpr std::string_view kSolange = "solange";
 // present (sobald ich ankomme, not ankommen werde); wenn after если and
 // когда is the synthesis' own.
 inline constexpr std::string_view kPresentForFutureConjunctions[] = {kSobald, kBevor, kBis, kSolange, kFalls};
+// A form of werden and the same person's present of sein: будет after wenn
+// says the present (Wenn morgen gutes Wetter ist).
+inline constexpr std::pair<std::string_view, std::string_view> kSeinForWerden[] = {
+    {"wird", "ist"}, {"werde", "bin"}, {"wirst", "bist"}, {"werden", "sind"}, {"werdet", "seid"}};
 // Conjunction adverbs after which the verb comes second.
 inline constexpr std::string_view kDenn = "denn";
 inline constexpr std::string_view kDarum = "darum";

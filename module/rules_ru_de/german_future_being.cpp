@@ -53,7 +53,55 @@ bool BareWerdenOfBudet(Sentence& sn, int w) {
   return IsBareWerden(form.view());
 }
 
+// The clause of word w opens with wenn or a conjunction of the function
+// words' kPresentForFutureConjunctions (its last word: selbst wenn).
+bool InClauseOfCondition(Sentence& sn, int w) {
+  int first = w;
+  while (first > 1 && !EndsClause(sn, first - 1, kPunctuationEnd)) --first;
+  const TReadingEntry* e = WordEntry(sn, first, 1);
+  if (first == w || !ClassIs(e, WordClass::Subordinator)) return false;
+  // Opening the sentence it has its capital: Wenn.
+  const platform::String255 written = NormalizeGermanForm(sn, first, e->Form.view());
+  std::string_view form = written.view();
+  if (const std::size_t blank = form.rfind(' '); blank != std::string_view::npos) form = form.substr(blank + 1);
+  if (form == kWenn) return true;
+  for (std::string_view c : kPresentForFutureConjunctions)
+    if (form == c) return true;
+  return false;
+}
+
+// No verb after word w in its clause: будет is no future's auxiliary there.
+bool NoVerbAfter(Sentence& sn, int w) {
+  for (int x = w + 1; x <= sn.WordCount && !EndsClause(sn, x, kPunctuationEnd); ++x)
+    if (SubIsVerb(sn, x, 1)) return false;
+  return true;
+}
+
+// A subject before word w in its clause: a personal pronoun other than the
+// es a step put in for an impersonal predicate (wenn es kalt wird, which
+// says becoming), or a noun in the nominative.
+bool SubjectBefore(Sentence& sn, int w) {
+  for (int x = w - 1; x >= 1 && !EndsClause(sn, x, kPunctuationEnd); --x) {
+    if (!WordClassIs(sn, x, 1, WordClass::Noun)) continue;
+    const platform::String255 form = NormalizeGermanForm(sn, x, WordEntry(sn, x, 1)->Form.view());
+    if (form.view() == kEs) return false;
+    if (IsGermanPersonalPronoun(sn, x) || CaseAt(sn, x, 1) == Case::Nominative) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void PresentOfSeinAfterWenn(Sentence& sn) {
+  for (int w = 2; w < sn.WordCount; ++w) {
+    if (!BareWerdenOfBudet(sn, w) || !NoVerbAfter(sn, w) || !InClauseOfCondition(sn, w) || !SubjectBefore(sn, w))
+      continue;
+    TReading* r = FirstReadingOf(sn, w);
+    const platform::String255 form = NormalizeGermanForm(sn, w, EntryOf(r, 1)->Form.view());
+    for (const auto& [werden, sein] : kSeinForWerden)
+      if (form.view() == werden) StoreGermanForm(sn, w, 1, r, sein);
+  }
+}
 
 void SeinAfterFuturePredicateAdjective(Sentence& sn) {
   // From the predicate, rare, back to its werden: most sentences have none.

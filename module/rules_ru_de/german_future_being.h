@@ -13,6 +13,14 @@ namespace mireld {
 // takes sein after it, which the verb bracket puts at the clause end.
 void SeinAfterFutureBe(Sentence& sn);
 
+// Such a werden with its subject before it and no verb after it, in a
+// clause that wenn, falls, sobald open, says the present, as German does
+// there: the same person's present of sein, before the steps above look for
+// werden (Когда ты будешь дома → Wenn du zu Hause bist; Если он будет занят
+// → Wenn er beschäftigt ist). Without a subject before it, wird stays:
+// wenn es kalt wird, wenn dir langweilig wird say becoming.
+void PresentOfSeinAfterWenn(Sentence& sn);
+
 // So does such a werden with a predicate adjective after it, the short form a
 // copula step stripped: Я буду благодарен за помощь → Ich werde für die
 // Hilfe dankbar sein; Завтра мы будем свободны → Morgen werden wir frei sein.

@@ -27,6 +27,30 @@ TEST_F(GermanFutureBeingTest, SeinAfterFutureBe) {
   });
 }
 
+TEST_F(GermanFutureBeingTest, PresentOfSeinAfterWenn) {
+  RunGermanText(PresentOfSeinAfterWenn, {
+      {"after wenn, with its capital: the present of sein",
+       "cap=1 src=Когда 2 2 Wenn\nsrc=ты n n du f=11\nsrc=будешь v v wirst f=21\nsrc=дома d d daheim\nsrc=, , , ,\n"
+       "src=позвони v v ruf f=41\nsrc=. . . .\n",
+       "Wenn du bist daheim , ruf ."},
+      {"after falls, the plural",
+       "src=если 2 2 falls\nsrc=мы n n wir f=12\nsrc=будем v v werden f=12\nsrc=свободны a a frei\nsrc=. . . .\n",
+       "falls wir sind frei ."},
+      {"an infinitive after it: the future stays",
+       "src=если 2 2 wenn\nsrc=ты n n du f=11\nsrc=будешь v v wirst f=21\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
+       "wenn du wirst arbeiten ."},
+      {"the es of an impersonal predicate says becoming: wird stays",
+       "src=когда 2 2 wenn\nsrc= n n es f=14\nsrc=будет v v wird f=31\nsrc=холодно d d kalt\nsrc=. . . .\n",
+       "wenn es wird kalt ."},
+      {"what there will be after it: wird stays",
+       "src=если 2 2 wenn\nsrc=будет v v wird f=31\nsrc=дождь n n \"der Regen\" f=11\nsrc=. . . .\n",
+       "wenn wird der Regen ."},
+      {"after dass: the future stays",
+       "src=что 2 2 dass\nsrc=он n n er f=11\nsrc=будет v v wird f=31\nsrc=дома d d daheim\nsrc=. . . .\n",
+       "dass er wird daheim ."},
+  });
+}
+
 TEST_F(GermanFutureBeingTest, SeinAfterFuturePredicateAdjective) {
   RunGermanText(SeinAfterFuturePredicateAdjective, {
       {"a stripped short form: sein goes with it",

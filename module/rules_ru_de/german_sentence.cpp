@@ -1852,6 +1852,7 @@ void BuildGermanSentence(Sentence& sn) {
   NameBeforeItsNoun(sn);
   FirstMentionOfPredicate(sn);
   ProfessionWithoutArticle(sn);
+  PresentOfSeinAfterWenn(sn);
   SeinAfterFutureBe(sn);
   SeinAfterFuturePredicateAdjective(sn);
   WurdeForPastPassive(sn);
