@@ -405,6 +405,21 @@ bool IsPastVerbAt(Sentence& sn, int w) {
 }
 
 // The past verb of бы's clause: after it first (Я бы купил), else before it.
+// A past verb that и or или joins to the conditional verb at v, in its
+// clause up to `to`, shares its бы: Я бы приготовила ужин и встретила тебя →
+// Ich würde ... bereiten und dich ... abholen (not und bin begegnet).
+void JoinedVerbsConditional(Sentence& sn, int v, int to) {
+  for (int x = v + 1; x < to; ++x) {
+    const platform::String255& word = GetRussianSourceWord(sn, x);
+    if (word != kI.view() && word != kIli.view()) continue;
+    int y = x + 1;
+    while (y < to && SubclassIs(WordEntry(sn, y, 1), WordClass::Adverb)) ++y;
+    if (!IsPastVerbAt(sn, y)) continue;
+    for (TReading* r = FirstReadingOf(sn, y); r != nullptr; r = r->Next) r->SetMark(WordMark::Conditional);
+    x = y;
+  }
+}
+
 int ConditionalVerbOf(Sentence& sn, int by, int from, int to) {
   for (int x = by + 1; x <= to; ++x)
     if (IsPastVerbAt(sn, x)) return x;
@@ -427,6 +442,7 @@ void ConditionalBy(Sentence& sn) {
     if (verb == 0) continue;
     Silence(sn, w);
     for (TReading* r = FirstReadingOf(sn, verb); r != nullptr; r = r->Next) r->SetMark(WordMark::Conditional);
+    JoinedVerbsConditional(sn, verb, to);
   }
 }
 

@@ -280,6 +280,16 @@ TEST_F(RussianVerbRulesTest, ConditionalBy) {
            "src=, , , ,\nsrc=. . . .\n",
            "src=если 2 2 wenn\nsrc=бы d d *\nsrc=я n n ich\nsrc=знал wc=k v v wiss f=01 || src=знал wc=k v v kenn f=01\n"
            "src=, , , ,\nsrc=. . . .\n"},
+          {"a past verb и joins to it shares бы, over an adverb",
+           "src=я n n ich\nsrc=бы d d wohl\nsrc=купил v v kauf f=01\nsrc=дом n n Haus f=41\nsrc=и c c und\n"
+           "src=там d d dort\nsrc=жил v v leb f=01\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=бы d d *\nsrc=купил wc=k v v kauf f=01\nsrc=дом n n Haus f=41\nsrc=и c c und\n"
+           "src=там d d dort\nsrc=жил wc=k v v leb f=01\nsrc=. . . .\n"},
+          {"a verb after a comma is another clause's",
+           "src=я n n ich\nsrc=бы d d wohl\nsrc=купил v v kauf f=01\nsrc=, , , ,\nsrc=и c c und\n"
+           "src=жил v v leb f=01\nsrc=. . . .\n",
+           "src=я n n ich\nsrc=бы d d *\nsrc=купил wc=k v v kauf f=01\nsrc=, , , ,\nsrc=и c c und\n"
+           "src=жил v v leb f=01\nsrc=. . . .\n"},
           {"a verb in another clause, or none: бы stays",
            "src=бы d d wohl\nsrc=, , , ,\nsrc=я n n ich\nsrc=знал v v wiss f=01\nsrc=. . . .\n",
            "src=бы d d wohl\nsrc=, , , ,\nsrc=я n n ich\nsrc=знал v v wiss f=01\nsrc=. . . .\n"},
