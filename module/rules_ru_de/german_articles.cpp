@@ -406,7 +406,7 @@ int ObjectGroupAt(Sentence& sn, int n) {
 // Whether some word of the sentence is не right before a verb.
 bool HasNegatedVerb(Sentence& sn) {
   for (int w = 1; w < sn.WordCount; ++w)
-    if (GetRussianSourceWord(sn, w) == kNe.view() && WordClassIs(sn, w + 1, 1, WordClass::Verb)) return true;
+    if (WordClassIs(sn, w + 1, 1, WordClass::Verb) && GetRussianSourceWord(sn, w) == kNe.view()) return true;
   return false;
 }
 

@@ -47,7 +47,8 @@ bool ShortPassiveParticipleAt(Sentence& sn, int x) {
 
 // Word w's first form, written as a bare form of werden.
 bool BareWerdenOfBudet(Sentence& sn, int w) {
-  if (!SubIsVerb(sn, w, 1) || !rules_ru::StartsWith(rules_ru::LowerFirstRussianSourceWord(sn, w).view(), kBud.view()))
+  // The kept lower-case source, not a copy: asked of every verb.
+  if (!SubIsVerb(sn, w, 1) || !rules_ru::StartsWith(GetLowerRussianSourceWord(sn, w).view(), kBud.view()))
     return false;
   const platform::String255 form = NormalizeGermanForm(sn, w, EntryOf(FirstReadingOf(sn, w), 1)->Form.view());
   return IsBareWerden(form.view());
