@@ -265,6 +265,7 @@ bool CodeGermanVerbWord(const std::string& head, const GermanVerbLookup& verbs, 
   out.stem = stem;
   out.participle1 = head + "d";
   out.participle2 = WeakParticiple(stem);
+  out.no_ge = !out.participle2.starts_with("ge" + stem);  // as its participle: probiert, not geprobiert
   return true;
 }
 

@@ -322,20 +322,23 @@ TEST(GermanVerbTest, Participles) {
     const char* infinitive;
     const char* first;
     const char* second;
+    bool no_ge;  // the verb's code says so too, which builds its forms
   } cases[] = {
-      {"kommen", "kommend", "gekommen"},
-      {"einschalten", "einschaltend", "eingeschaltet"},
-      {"mitkommen", "mitkommend", "mitgekommen"},  // particle and the table's verb
-      {"sammeln", "sammelnd", "gesammelt"},        // weak, by rule
-      {"reden", "redend", "geredet"},              // -et after d and t
-      {"besuchen", "besuchend", "besucht"},        // no ge- after an unstressed prefix
-      {"probieren", "probierend", "probiert"},     // nor before -ieren
+      {"kommen", "kommend", "gekommen", false},
+      {"einschalten", "einschaltend", "eingeschaltet", false},
+      {"mitkommen", "mitkommend", "mitgekommen", false},  // particle and the table's verb
+      {"sammeln", "sammelnd", "gesammelt", false},        // weak, by rule
+      {"reden", "redend", "geredet", false},              // -et after d and t
+      {"besuchen", "besuchend", "besucht", true},         // no ge- after an unstressed prefix
+      {"probieren", "probierend", "probiert", true},      // nor before -ieren
+      {"gebrauchen", "gebrauchend", "gebraucht", true},   // nor after ge-
   };
   for (const auto& c : cases) {
     GermanVerb v;
     ASSERT_TRUE(CodeGermanVerbWord(c.infinitive, lookup, v)) << c.infinitive;
     EXPECT_EQ(v.participle1, c.first) << c.infinitive;
     EXPECT_EQ(v.participle2, c.second) << c.infinitive;
+    EXPECT_EQ(v.no_ge, c.no_ge) << c.infinitive;
   }
 }
 
@@ -2081,7 +2084,7 @@ TEST(BuildSourcesTest, AWordOutOfUseAfterTheOthersInGenRd) {
     const std::size_t at = out.rd.find("\nчита [v 0 ");
     ASSERT_NE(at, std::string::npos) << out.rd;
     const std::string line = out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
-    EXPECT_NE(line.find(dated ? "= studier [v] ; les [v]" : "= les [v] ; studier [v]"), std::string::npos)
+    EXPECT_NE(line.find(dated ? "= studier [v _ _ _ _ #128] ; les [v]" : "= les [v] ; studier [v _ _ _ _ #128]"), std::string::npos)
         << dated << ": " << line;
   }
 }
@@ -2397,13 +2400,13 @@ TEST(BuildSourcesTest, TheOtherAspectRanksAsItsTranslationInGenRd) {
   };
   const Case cases[] = {
       {"added partner, a third language agrees", Pair("antworten", "v", "", {"отвечать"}), true,
-       "= antwort [v] ; entgegn [v]\n"},
+       "= antwort [v] ; entgegn [v _ _ _ _ #128]\n"},
       {"added partner, no third language: a spelling may be another verb", Pair("antworten", "v", "", {"отвечать"}),
-       false, "= entgegn [v]\n"},
+       false, "= entgegn [v _ _ _ _ #128]\n"},
       {"given by the pair beside its first translation", Pair("beantworten", "v", "", {"отвечать", "ответить"}),
-       true, "= beantwort [v] ; entgegn [v]\n"},
+       true, "= beantwort [v _ _ _ _ #128] ; entgegn [v _ _ _ _ #128]\n"},
       {"added partner: three paths to its translation, two to the rare verb's",
-       Pair("antworten", "v", "", {"отвечать"}), true, "= antwort [v] ; entgegn [v]\n", true},
+       Pair("antworten", "v", "", {"отвечать"}), true, "= antwort [v] ; entgegn [v _ _ _ _ #128]\n", true},
   };
   for (const Case& c : cases) {
     Agreement agreement;
@@ -2440,11 +2443,11 @@ TEST(BuildSourcesTest, TheOwnFirstTranslationBeforeTheOtherAspectsInGenRd) {
   const std::size_t at = out.rd.find("\nответ [v 3 ");
   ASSERT_NE(at, std::string::npos) << out.rd;
   const std::size_t eq = out.rd.find(" = ", at);
-  EXPECT_EQ(out.rd.substr(eq + 1, out.rd.find('\n', eq) - eq), "= antwort [v] ; entgegn [v]\n");
+  EXPECT_EQ(out.rd.substr(eq + 1, out.rd.find('\n', eq) - eq), "= antwort [v] ; entgegn [v _ _ _ _ #128]\n");
   const std::size_t impf = out.rd.find("\nотвеча [v 0 ");
   ASSERT_NE(impf, std::string::npos) << out.rd;
   const std::size_t eq2 = out.rd.find(" = ", impf);
-  EXPECT_EQ(out.rd.substr(eq2 + 1, out.rd.find('\n', eq2) - eq2), "= entgegn [v] ; antwort [v]\n");
+  EXPECT_EQ(out.rd.substr(eq2 + 1, out.rd.find('\n', eq2) - eq2), "= entgegn [v _ _ _ _ #128] ; antwort [v]\n");
 }
 
 // gen_RD: a Russian word's German words of its own class first, then those
@@ -2887,8 +2890,8 @@ TEST(BuildSourcesTest, PerfectivesOfHandWrittenAndPrefixedVerbsInGenRd) {
     const std::size_t at = text.find("\n" + head);
     return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
   };
-  EXPECT_NE(line(out.rd, "ответ [v 3 ").find("= antwort [v] ; entgegn [v]"), std::string::npos) << out.rd;
-  EXPECT_NE(line(out.rd, "сдела [v 3 ").find("= mach [v] ; verfertig [v]"), std::string::npos) << out.rd;
+  EXPECT_NE(line(out.rd, "ответ [v 3 ").find("= antwort [v] ; entgegn [v _ _ _ _ #128]"), std::string::npos) << out.rd;
+  EXPECT_NE(line(out.rd, "сдела [v 3 ").find("= mach [v] ; verfertig [v _ _ _ _ #128]"), std::string::npos) << out.rd;
   EXPECT_NE(line(out.rd, "подожда [v 3 ").find("= wart [v] ; harr [v]"), std::string::npos) << out.rd;
   EXPECT_EQ(line(out.dr, "wart ").find("подожда"), std::string::npos) << out.dr;
   EXPECT_TRUE(out.dr.starts_with(hand.dr)) << out.dr;
