@@ -1810,6 +1810,17 @@ const Translation* AspectBase(const std::vector<const Translation*>& russian, st
   return i == 1 && (russian[i]->sense == base->sense || IsAspectPartner(b, p)) ? base : nullptr;
 }
 
+// A Russian word the data translates that three third languages reach from
+// a German word which the data does not give it: that German word joins
+// its German words in gen_RD, ranked by the paths (бак: Behälter before
+// Zisterne, каприз: Laune before Kapriole, вскоре: bald before demnächst,
+// ещё: noch). With two, the data's words stay alone: two pivots often
+// meet in a rarer word.
+bool AgreedByThree(const Translation& t, const std::set<std::string>& met) {
+  return t.reached_only && !t.single_path && t.paths >= 3 && t.words.size() == 1 &&
+         met.count(t.words[0]->word.lemma) != 0;
+}
+
 // The Russian words some German word has as its first translation, in the
 // pair or by the third languages' agreement.
 std::set<std::string> FirstTranslations(const std::vector<DrLine>& dr) {
@@ -1967,8 +1978,8 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       }
       // A word only third languages give keeps the German words the data
       // gives it; one the data never translates takes this one (жениться:
-      // heiraten).
-      if (russian[i]->reached_only &&
+      // heiraten); three of them agreeing join the data's (AgreedByThree).
+      if (russian[i]->reached_only && !AgreedByThree(*russian[i], met) &&
           (met.count(russian[i]->words[0]->word.lemma) || derived.count(russian[i]->words[0]->word.lemma)))
         continue;
       const Coded& r = *russian[i]->words[0];
@@ -2021,8 +2032,9 @@ void Builder::WriteRd(const std::vector<DrLine>& dr) {
       // form of a hand-written word (дно, дне: день): a rare word would
       // take that word's place.
       const std::string& lemma = t.words[0]->word.lemma;
-      if (t.reached_only && (met.count(lemma) || derived.count(lemma) || IsCapitalised(lemma) ||
-                             HasFormOfOther(t.words[0]->word, met, hand_forms)))
+      if (t.reached_only && !AgreedByThree(t, met) &&
+          (met.count(lemma) || derived.count(lemma) || IsCapitalised(lemma) ||
+           HasFormOfOther(t.words[0]->word, met, hand_forms)))
         continue;
       if (t.single_path) {
         // One path is a weaker witness: no form of it may be one of a word

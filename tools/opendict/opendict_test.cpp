@@ -2336,9 +2336,10 @@ TEST(BuildSourcesTest, WordOnlyThirdLanguagesGiveOutranksARarePairSense) {
   EXPECT_TRUE(has(out.dr, "люфт [n 1")) << out.dr;
   EXPECT_FALSE(has(out.dr, "атмосфер")) << out.dr;
   EXPECT_FALSE(has(out.dr, "эфир")) << out.dr;
-  // Its German words stay those the pair gives it.
+  // Its German words are those the pair gives it, and Luft, which three
+  // languages lead to it from, first.
   EXPECT_TRUE(has(out.rd, "\nлюфт [n 1")) << out.rd;
-  EXPECT_TRUE(has(out.rd, "\nвоздух [n 1 _ _ _ _ A=A0 B=A1] = Himmel [n 1]\n")) << out.rd;
+  EXPECT_TRUE(has(out.rd, "\nвоздух [n 1 _ _ _ _ A=A0 B=A1] = Luft [n 3] ; Himmel [n 1]\n")) << out.rd;
 
   // A word the pair never gives takes the German word it outranks for.
   ASSERT_TRUE(BuildSources({entries[0]}, german, russian, hand, TableLimits{}, out, error, &agreement)) << error;
@@ -2502,6 +2503,36 @@ TEST(BuildSourcesTest, InversionKeepsTheClassAndTakesSparedWords) {
   EXPECT_EQ(line(out.dr, "Zank").find("спор"), std::string::npos) << out.dr;
   EXPECT_EQ(line(out.rd, "вдруг [d]"), "") << out.rd;
   EXPECT_NE(line(out.rd, "власт [n 3").find("= Macht [n 3] ; Herrschaft [n 3]"), std::string::npos) << out.rd;
+}
+
+// A Russian word the data translates takes a German word that three third
+// languages lead to it from as well (спор: Zank); two are not enough (Krach).
+TEST(BuildSourcesTest, AWordThreeLanguagesReachJoinsTheDatasGermanWords) {
+  FakeLexicon russian = SampleLexicon();
+  const auto fem = NounForms({"а", "ы", "е", "у", "ой", "е"}, {"ы", "", "ам", "ы", "ами", "ах"}, "femn");
+  const auto masc = NounForms({"", "а", "у", "", "ом", "е"}, {"ы", "ов", "ам", "ы", "ами", "ах"}, "masc");
+  russian.Add("ссора", "ссор", fem);
+  russian.Add("спор", "спор", masc);
+  Agreement agreement;
+  for (const auto& [language, x] : {std::pair<std::string, std::string>{"eng", "dispute"}, {"fra", "dispute"}, {"swe", "tvist"}}) {
+    std::vector<DictdEntry> german = {Pair("Zank", "n", "masc", {x})};
+    if (language != "swe") german.push_back(Pair("Krach", "n", "masc", {x}));
+    agreement.AddLanguage(language, german, {{x, {"спор"}}});
+  }
+  const std::vector<DictdEntry> entries = {Pair("Streit", "n", "masc", {"спор"}), Pair("Zank", "n", "masc", {"ссора"}),
+                                           Pair("Krach", "n", "masc", {"ссора"})};
+  HandWritten hand;
+  hand.paradigms = "group 33\nfeatures 1=1s 2=2s 3=3s 4=4s 5=5s 6=6s\n";
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, EmptyGermanLexicon(), russian, hand, TableLimits{}, out, error, &agreement))
+      << error;
+  const std::size_t at = out.rd.find("\nспор [n 1");
+  ASSERT_NE(at, std::string::npos) << out.rd;
+  const std::string line = out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
+  EXPECT_NE(line.find("Streit [n 1"), std::string::npos) << line;
+  EXPECT_NE(line.find("Zank [n 1"), std::string::npos) << line;
+  EXPECT_EQ(line.find("Krach"), std::string::npos) << line;
 }
 
 // A sense the bilingual dictionary labels of a register (Ross: 1. скакун,
