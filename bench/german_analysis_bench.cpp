@@ -116,4 +116,67 @@ void BM_PhraseSearchFullWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PhraseSearchFullWindow)->Unit(benchmark::kMillisecond);
 
+// The phrase search after common words with the general dictionaries of
+// build/bin (skipped without them): prepositions, articles and pronouns
+// whose entries hold many phrases, before ordinary text that begins none of
+// them, and one window that begins a phrase.
+void BM_PhraseSearchCommonWords(benchmark::State& state) {
+  const std::string bin = TAVMOR_GENERAL_DIR;
+  if (!std::filesystem::exists(bin + "/DIC/gen_DR.dic") ||
+      std::filesystem::file_size(bin + "/DIC/gen_DR.dic") < 100000) {
+    state.SkipWithError("build/bin has no general dictionaries");
+    return;
+  }
+  auto context = std::make_unique<MorphologyContext>();
+  MorphologyContext& cx = *context;
+  Sentence& sn = cx.sentence;
+  LookupState& lookup = cx.lookup;
+  TDictSet& DictSet = cx.dictionaries.DictSet;
+  LoadDataTables(cx.dictionaries.Tables, bin + "/", false);
+  AllocateEntryBuffer(DictSet);
+  DictionaryPaths paths;
+  paths[0] = bin + "/DIC/gen_";
+  std::int16_t status = 0;
+  if (!OpenDictSet(DictSet, paths, 0, status, kGermanSource)) {
+    state.SkipWithError("dictionary not opened");
+    return;
+  }
+  std::vector<LookAheadWordArray> windows;
+  for (std::initializer_list<const char*> words :
+       {std::initializer_list<const char*>{"mit", "Milch", "und", "esse", "ein", "Brot"},
+        {"in", "einer", "kleinen", "Wohnung", "in", "der"},
+        {"der", "Hund", "schläft", "unter", "dem", "Tisch"},
+        {"ich", "früh", "auf"},
+        {"zu", "unseren", "Eltern"},
+        {"mit", "dem", "Fahrrad"}}) {
+    LookAheadWordArray window;
+    std::size_t i = 1;
+    for (const char* w : words) window[i++] = testkit::German(w);
+    windows.push_back(window);
+  }
+  testkit::BuildSentence(sn, "src=heute d d сегодня\n");
+  std::size_t i = 0;
+  std::int64_t words = 0;
+  for (auto _ : state) {
+    const LookAheadWordArray& window = windows[i];
+    std::int16_t count = 0;
+    while (count < static_cast<std::int16_t>(kWindowSize) && !window[static_cast<std::size_t>(count) + 1].empty()) ++count;
+    lookup.LookAheadCaps.fill(0);
+    lookup.LookAheadAnalysed.fill(0);
+    AnalyseGermanWord(cx, 1, count, window);
+    benchmark::DoNotOptimize(sn.WordReadings);
+    FreeReadingList(sn, sn.WordReadings);
+    for (int w = sn.WordCount; w > 1; --w) FreeReadingList(sn, SlotAt(sn, w).FirstReading);
+    sn.WordCount = 1;
+    i = (i + 1) % windows.size();
+    ++words;
+  }
+  state.SetItemsProcessed(words);
+  FreeReadingList(sn, SlotAt(sn, 1).FirstReading);
+  sn.WordCount = 0;
+  CloseDictSet(DictSet);
+  FreeEntryBuffer(DictSet);
+}
+BENCHMARK(BM_PhraseSearchCommonWords)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
