@@ -47,6 +47,7 @@
 #include "module/rules_de_ru/predicate_forms.h"
 #include "module/rules_de_ru/preposition_pairs.h"
 #include "module/rules_de_ru/preposition_senses.h"
+#include "module/rules_de_ru/purpose_clauses.h"
 #include "module/rules_de_ru/question_steps.h"
 #include "module/rules_de_ru/reciprocal_pronoun.h"
 #include "module/rules_de_ru/reflexive_passives.h"
@@ -105,6 +106,7 @@ constexpr std::string_view kVielWords[] = {words::kViel};
 constexpr std::string_view kAlsWords[] = {words::kAls};
 constexpr std::string_view kUndOder[] = {words::kUnd, words::kOder};
 constexpr std::string_view kDassWords[] = {words::kDass};
+constexpr std::string_view kDamitWords[] = {words::kDamit};
 constexpr std::string_view kJeWords[] = {words::kJe};
 constexpr std::string_view kObWords[] = {words::kOb};
 constexpr std::string_view kBisWords[] = {words::kBis};
@@ -249,6 +251,7 @@ constexpr ConstructionStep kSteps[] = {
     {VerbAfterSubjectInClause, {.words = words::kSubordinators}},
     {VerbAfterRelativePronoun, {.words = kCommas}},
     {DassAsChtoby, {.words = kDassWords}},
+    {DamitVerbInPast, {.words = kDamitWords}},
     {UnrealConditionAsEsliBy, {.words = words::kConditionSubordinators}},
     {JeAsChem, {.words = kJeWords}},
     {ObClauseVerbFirst, {.words = kObWords}},
