@@ -210,6 +210,7 @@ constexpr ConstructionStep kSteps[] = {
     {MitVehicle, {.words = kMitWords}},
     {ZuPlaceGoneTo, {.words = kZuZumZur}},
     {InAsAfterTime, {.words = kInWords}},
+    {NachAsAfterTime, {.words = kNachWords}},
     {SeitAsDuration, {.words = kSeitWords}},
     {FuerAsPlannedTime, {.words = kFuerWords}},
     {UmOneAsDifference, {.words = kUmWords}},

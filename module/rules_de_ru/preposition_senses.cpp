@@ -177,6 +177,15 @@ void InAsAfterTime(Sentence& sn) {
   }
 }
 
+void NachAsAfterTime(Sentence& sn) {
+  for (int w = 1; w < sn.WordCount - 1; ++w) {
+    if (!IsPreposition(sn, w, de_ru::words::kNach)) continue;
+    const int noun = GroupNounAfter(sn, w);
+    if (noun != 0 && lexicon::kStretchesOfTime.Contains(BaseOf(sn, noun)) && GroupIsCounted(sn, w, noun))
+      Retarget(sn, w, de_ru::words::kCherez.view(), Case::Accusative);
+  }
+}
+
 void SeitAsDuration(Sentence& sn) {
   for (int w = 1; w < sn.WordCount - 1; ++w) {
     if (!IsPreposition(sn, w, de_ru::words::kSeit)) continue;
@@ -346,6 +355,7 @@ void PrepositionSenses(Sentence& sn) {
   MitVehicle(sn);
   ZuPlaceGoneTo(sn);
   InAsAfterTime(sn);
+  NachAsAfterTime(sn);
   SeitAsDuration(sn);
   FuerAsPlannedTime(sn);
 }

@@ -38,6 +38,9 @@ void ZuPlaceGoneTo(Sentence& sn);
 // in zwei Wochen, in einer Stunde → через две недели, через час: a counted
 // stretch of time ahead; in diesem Jahr stays в.
 void InAsAfterTime(Sentence& sn);
+// nach drei Stunden, nach einer Woche → через три часа, через неделю: a
+// counted stretch of time that passed before; nach dem Essen stays после.
+void NachAsAfterTime(Sentence& sn);
 // seit fünf Stunden → уже пять часов (nothing where schon says it): a counted
 // stretch of time, in the accusative; seit letztem Sonntag stays с.
 void SeitAsDuration(Sentence& sn);
