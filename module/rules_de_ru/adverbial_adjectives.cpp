@@ -52,6 +52,12 @@ ClauseVerbs VerbsAround(Sentence& sn, int w) {
     if (IsAdjectiveWithoutEnding(sn, x)) verbs.lastAdjective = x;
     const TReading* r = de_ru::First(sn, x);
     const TReadingEntry* e = WordEntry(sn, x, 1);
+    // A passive's short participle (ранены) is the clause's verb: wurden
+    // leicht verletzt says how they were hurt.
+    if (r != nullptr && IsPassiveParticiple(e)) {
+      verbs.other = true;
+      continue;
+    }
     if (r == nullptr || !(IsVerbMember(e) || IsEmptiedAuxiliary(sn, x))) continue;
     if (de_ru::lexicon::kCopulaVerbs.Contains(r->BaseText.view())) verbs.copula = true;
     else if (e->Verb() != VerbType::Modal) verbs.other = true;

@@ -35,6 +35,12 @@ TEST_F(AdverbialAdjectivesTest, AdjectiveWithoutEndingAsAdverb) {
        AdjectiveWithoutEndingAsAdverb,
        "src=ist base=sei v v * f=31\nsrc=schnell base=schnell d d быстро c32=\\0\n"
        "src=gelaufen base=lauf v v бежал\nsrc=. !! !! .\n"},
+      {"a passive's short participle is the clause's verb: wurden leicht verletzt → ранены легко",
+       "src=wurden base=werd d d * f=32\nsrc=Menschen base=Mensch n n человек f=12\n"
+       "src=leicht base=leicht a a легк c32=\\0 k1=01\nsrc=verletzt base=verletz s v ран f=02\nsrc=. !! !! .\n",
+       AdjectiveWithoutEndingAsAdverb,
+       "src=wurden base=werd d d * f=32\nsrc=Menschen base=Mensch n n человек f=12\n"
+       "src=leicht base=leicht d d легко c32=\\0\nsrc=verletzt base=verletz s v ран f=02\nsrc=. !! !! .\n"},
       {"the predicate of a copula stays: ist kaputt",
        "src=Gerät base=Gerät n n прибор f=11\nsrc=ist base=sei v v * f=31\n"
        "src=kaputt base=kaputt a a разбит c32=\\0 k1=01\nsrc=. !! !! .\n",
