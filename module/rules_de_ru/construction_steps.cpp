@@ -43,6 +43,7 @@
 #include "module/rules_de_ru/object_cases.h"
 #include "module/rules_de_ru/own_possessive.h"
 #include "module/rules_de_ru/passive_agent.h"
+#include "module/rules_de_ru/perfect_infinitives.h"
 #include "module/rules_de_ru/possession_steps.h"
 #include "module/rules_de_ru/predicate_forms.h"
 #include "module/rules_de_ru/preposition_pairs.h"
@@ -253,6 +254,7 @@ constexpr ConstructionStep kSteps[] = {
     {VerbAfterRelativePronoun, {.words = kCommas}},
     {DassAsChtoby, {.words = kDassWords}},
     {DamitVerbInPast, {.words = kDamitWords}},
+    {PerfectInfinitiveAsChto, {.words = kZuWords}},
     {UnrealConditionAsEsliBy, {.words = words::kConditionSubordinators}},
     {JeAsChem, {.words = kJeWords}},
     {ObClauseVerbFirst, {.words = kObWords}},

@@ -275,6 +275,7 @@ inline constexpr auto kPo = platform::cp1251("по");
 inline constexpr auto kChem = platform::cp1251("чем");
 inline constexpr auto kKak = platform::cp1251("как");
 inline constexpr auto kChtoby = platform::cp1251("чтобы");
+inline constexpr auto kChto = platform::cp1251("что");
 inline constexpr auto kLi = platform::cp1251("ли");
 inline constexpr auto kSkolko = platform::cp1251("сколько");
 inline constexpr auto kEi = platform::cp1251("ей");
