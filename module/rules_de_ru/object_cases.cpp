@@ -41,6 +41,12 @@ void ThirdPersonForm(Sentence& sn, int w, Case c) {
   }
 }
 
+bool IsObjectPronoun(std::string_view s) {
+  for (std::string_view p : kObjectPronouns)
+    if (s == p) return true;
+  return false;
+}
+
 // The first object group of the clause of verb v takes case c; its first
 // word, 0 where there is none.
 int GiveObjectCase(Sentence& sn, int v, Case c, int& object) {
@@ -48,6 +54,13 @@ int GiveObjectCase(Sentence& sn, int v, Case c, int& object) {
   while (start > 1 && !EndsClause(sn, start - 1, kClauseBoundary)) --start;
   for (int x = start; x <= sn.WordCount && !EndsClause(sn, x, kClauseBoundary); ++x) {
     if (x == v || !IsObjectNoun(sn, x)) continue;
+    // A genitive object stands for German's accusative, never for the
+    // dative of a person beside it (Ich wünsche dir viel Glück → Желаю тебе
+    // удачи); a personal pronoun's accusative and genitive are one form
+    // (боюсь тебя), so it is passed over.
+    if (c == Case::Genitive &&
+        (WordEntry(sn, x, 1)->Pair(1).CaseIs(Case::Dative) || IsObjectPronoun(LowerSourceWord(sn, x).view())))
+      continue;
     int first = x;
     while (first > start && IsNounGroupWord(sn, first - 1)) --first;
     if (first > 1 && SubclassIs(WordEntry(sn, first - 1, 1), WordClass::Preposition)) continue;

@@ -21,6 +21,18 @@ TEST_F(ObjectCasesTest, ObjectCaseOfTheVerb) {
        ObjectCaseOfTheVerb,
        "src=ich n n я f=11\nsrc=fürchte w w бо c30=0 f=11\nsrc=den t d *\nsrc=großen a a больш tc=2 f=41\n"
        "src=Hund n n собак tc=2 f=41\nsrc=. !! !! .\n"},
+      {"желать: the dative person beside stays, the thing wished is genitive (Ich wünsche dir viel Glück)",
+       "src=ich n n я f=11\nsrc=wünsche v v жела c30=0 f=11\nsrc=dir n n тебе f=31\n"
+       "src=Glück n n удач f=44\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=ich n n я f=11\nsrc=wünsche v v жела c30=0 f=11\nsrc=dir n n тебе f=31\n"
+       "src=Glück n n удач tc=2 f=44\nsrc=. !! !! .\n"},
+      {"... and a pronoun, whose accusative the genitive is, too (Ich wünsche euch eine gute Reise)",
+       "src=ich n n я f=11\nsrc=wünsche v v жела c30=0 f=11\nsrc=euch n n вас f=42\n"
+       "src=Reise n n поездк f=43\nsrc=. !! !! .\n",
+       ObjectCaseOfTheVerb,
+       "src=ich n n я f=11\nsrc=wünsche v v жела c30=0 f=11\nsrc=euch n n вас f=42\n"
+       "src=Reise n n поездк tc=2 f=43\nsrc=. !! !! .\n"},
       {"поздравлять: a German dative, a pronoun written whole",
        "src=sie n n она f=13\nsrc=gratuliert v v поздравля c30=0 f=31\nsrc=ihm n n ему f=31\nsrc=. !! !! .\n",
        ObjectCaseOfTheVerb,
