@@ -14,6 +14,7 @@
 #include "module/rules_de_ru/conditional_modals.h"
 #include "module/rules_de_ru/coordinated_verbs.h"
 #include "module/rules_de_ru/copula_dash.h"
+#include "module/rules_de_ru/correlates.h"
 #include "module/rules_de_ru/counted_groups.h"
 #include "module/rules_de_ru/dative_persons.h"
 #include "module/rules_de_ru/dative_states.h"
@@ -255,6 +256,7 @@ constexpr ConstructionStep kSteps[] = {
     {DassAsChtoby, {.words = kDassWords}},
     {DamitVerbInPast, {.words = kDamitWords}},
     {PerfectInfinitiveAsChto, {.words = kZuWords}},
+    {CorrelateOfTheNextClause, {.words = lexicon::kCorrelateAdverbs}},
     {UnrealConditionAsEsliBy, {.words = words::kConditionSubordinators}},
     {JeAsChem, {.words = kJeWords}},
     {ObClauseVerbFirst, {.words = kObWords}},
