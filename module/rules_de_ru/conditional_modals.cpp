@@ -18,12 +18,9 @@ namespace {
 
 namespace words = de_ru::words;
 
-constexpr std::string_view kKoennteForms[] = {words::kKoennteText.view(), words::kKoenntestText.view(),
-                                              words::kKoenntenText.view(), words::kKoenntetText.view()};
-
 bool IsKoennte(Sentence& sn, int w) {
   const platform::String255& s = LowerSourceWord(sn, w);
-  return std::ranges::any_of(kKoennteForms, [&](std::string_view f) { return s == f; });
+  return std::ranges::any_of(words::kKoennteForms, [&](std::string_view f) { return s == f; });
 }
 
 bool IsConditionWord(Sentence& sn, int w) {

@@ -129,8 +129,6 @@ constexpr std::string_view kFuerWords[] = {words::kFuer.view()};
 constexpr std::string_view kVonVom[] = {words::kVon, words::kVom};
 constexpr std::string_view kCommas[] = {words::kComma};
 constexpr std::string_view kWerdenWords[] = {words::kWerden};
-constexpr std::string_view kKoennteForms[] = {words::kKoennteText.view(), words::kKoenntestText.view(),
-                                              words::kKoenntenText.view(), words::kKoenntetText.view()};
 constexpr std::string_view kHabenForms[] = {words::kHabe, words::kHast, words::kHat, words::kHabt, words::kHaben,
                                             words::kHatte, words::kHattest, words::kHatten, words::kHattet};
 constexpr std::string_view kHabenBases[] = {words::kHabStem};
@@ -277,7 +275,7 @@ constexpr ConstructionStep kSteps[] = {
     {AdjectiveWithoutEndingAsAdverb},
     {PerfectOfModal, {.bases = kHabenBases}},
     {MoechteAsKhotelBy},
-    {KoennteAsMogBy, {.words = kKoennteForms}},
+    {KoennteAsMogBy, {.words = words::kKoennteForms}},
     // After the perfect, whose past it takes (haben ... reparieren lassen).
     {CausativeLassen, {.bases = lexicon::kCausativeVerbs}},
     {StateAfterModal},

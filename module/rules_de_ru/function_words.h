@@ -203,6 +203,9 @@ inline constexpr auto kKoenntenText = platform::latin1("könnten");
 inline constexpr auto kKoenntetText = platform::latin1("könntet");
 inline constexpr auto kWaerestText = platform::latin1("wärest");
 inline constexpr auto kWaeretText = platform::latin1("wäret");
+// könnte's forms, the conditional of können (KoennteAsMogBy).
+inline constexpr std::string_view kKoennteForms[] = {kKoennteText.view(), kKoenntestText.view(),
+                                                     kKoenntenText.view(), kKoenntetText.view()};
 inline constexpr std::string_view kUnrealConditionForms[] = {
     kHaette.view(),       kHaettest.view(),     kHaetten.view(),     kHaettet.view(),  kWaere,
     kWaerestText.view(),  kWaeren,              kWaeretText.view(),  kKoennteText.view(),
