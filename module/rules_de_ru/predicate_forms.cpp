@@ -148,6 +148,15 @@ bool IsNominativeNoun(Sentence& sn, int w) {
 // The subject noun just before the copula v (das Wasser war); 0 for none.
 int SubjectNounBefore(Sentence& sn, int v) { return IsNominativeNoun(sn, v - 1) ? v - 1 : 0; }
 
+// The subject noun of a clause the copula v ends, its predicate between:
+// weil das Wetter so kalt war.
+int SubjectNounOfLastCopula(Sentence& sn, int v) {
+  if (!EndsPredicate(sn, v + 1)) return 0;
+  int a = v - 1;
+  while (a > 1 && (IsPlainAdjective(sn, a) || SubclassIs(WordEntry(sn, a, 1), WordClass::Adverb))) --a;
+  return a < v - 1 && IsNominativeNoun(sn, a) ? a : 0;
+}
+
 // The subject noun of an inverted clause: gestern war das Wetter schön.
 int SubjectNounAfter(Sentence& sn, int v) {
   int w = v + 1;
@@ -273,6 +282,7 @@ void PastCopulaAgreesWithNoun(Sentence& sn) {
     }
     int n = SubjectNounBefore(sn, v);
     if (n == 0) n = SubjectNounAfter(sn, v);
+    if (n == 0) n = SubjectNounOfLastCopula(sn, v);
     if (n == 0) continue;
     const TReadingEntry* noun = TargetMemberOf(First(sn, n), 1);
     const Gender gender = noun != nullptr ? noun->NounGender() : Gender::Unset;

@@ -192,6 +192,20 @@ TEST_F(PredicateFormsTest, PastCopulaAgreesWithNoun) {
        "src=. !! !! .\n",
        PastCopulaAgreesWithNoun,
        "cap=1 src=Sie base=sie n n она f=13\nsrc=war base=sei v v б vk=s tg=3 f=01\nsrc=. !! !! .\n"},
+      {"a clause the copula ends: the noun before its predicate",
+       "src=weil c c потому\nsrc=das base=das t d * c32=4\nsrc=Wetter base=Wetter n n погод c30=3 c32=4 f=14\n"
+       "src=so d d так\nsrc=kalt base=kalt a a холодн k1=A2\nsrc=war base=sei v v б vk=s f=01\nsrc=, ** ** ,\n"
+       "src=blieben v v остал f=02\nsrc=wir n n мы f=12\nsrc=. !! !! .\n",
+       PastCopulaAgreesWithNoun,
+       "src=weil c c потому\nsrc=das base=das t d * c32=4\nsrc=Wetter base=Wetter n n погод c30=3 c32=4 f=14\n"
+       "src=so d d так\nsrc=kalt base=kalt a a холодн k1=A2\nsrc=war base=sei v v б vk=s tg=3 f=01\nsrc=, ** ** ,\n"
+       "src=blieben v v остал f=02\nsrc=wir n n мы f=12\nsrc=. !! !! .\n"},
+      {"a copula that does not end its clause looks no further back",
+       "src=das base=das t d * c32=4\nsrc=Wetter base=Wetter n n погод c30=3 c32=4 f=14\n"
+       "src=kalt base=kalt a a холодн k1=A2\nsrc=war base=sei v v б vk=s f=01\nsrc=gestern d d вчера\nsrc=. !! !! .\n",
+       PastCopulaAgreesWithNoun,
+       "src=das base=das t d * c32=4\nsrc=Wetter base=Wetter n n погод c30=3 c32=4 f=14\n"
+       "src=kalt base=kalt a a холодн k1=A2\nsrc=war base=sei v v б vk=s f=01\nsrc=gestern d d вчера\nsrc=. !! !! .\n"},
       {"a noun in another case is no subject",
        "src=dem base=der t t * f=31\nsrc=Mann base=Mann n n мужчин c30=1 c32=1 f=31\nsrc=war base=sei v v б vk=s f=01\n"
        "src=kalt base=kalt a a холодн k1=A2\nsrc=. !! !! .\n",

@@ -206,21 +206,26 @@ void WriteKotoryj(Sentence& sn, int w, const Relative& rel, Case germanCase, Gen
 // The pair of a past verb: no person, a gender.
 bool IsPastPair(const FeaturePair& p) { return p.PersonIs(Person::None) && !p.GenderIs(Gender::None); }
 
+// Every reading: the word rules choose among them later.
+void PastReadingsTakeGender(Sentence& sn, int x, Gender gender) {
+  for (TReading* r = First(sn, x); r != nullptr; r = r->Next) {
+    TReadingEntry* e = EntryOf(r, 1);
+    if (e == nullptr || e->FeatureCount < 1 ||
+        !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
+          SubclassIs(e, WordClass::ShortAdjective)))
+      continue;
+    FeaturePair& p = e->Pair(1);
+    if (IsPastPair(p)) p.SetGender(gender);
+  }
+}
+
 void PastTakesGender(Sentence& sn, const Relative& rel, Gender gender) {
   for (int x = rel.pronoun + 1; x < rel.end; ++x) {
     TReadingEntry* a = WordEntry(sn, x, 1);
     if (ClassIs(a, WordClass::Adjective) && !SubclassIs(WordEntry(sn, x + 1, 1), WordClass::Noun) &&
         !IsNounGroupWord(sn, x + 1))
       a->SetTargetGender(gender);
-    for (TReading* r = First(sn, x); r != nullptr; r = r->Next) {
-      TReadingEntry* e = EntryOf(r, 1);
-      if (e == nullptr || e->FeatureCount < 1 ||
-          !(SubclassIs(e, WordClass::Verb) || SubclassIs(e, WordClass::ReflexiveVerb) ||
-            SubclassIs(e, WordClass::ShortAdjective)))
-        continue;
-      FeaturePair& p = e->Pair(1);
-      if (IsPastPair(p)) p.SetGender(gender);
-    }
+    PastReadingsTakeGender(sn, x, gender);
   }
 }
 
@@ -264,9 +269,9 @@ void MainClauseAfterRelative(Sentence& sn, const Relative& rel, Gender gender) {
   const TReadingEntry* noun = WordEntry(sn, rel.noun, 1);
   if (start != 1 || noun->FeatureCount < 1 || !noun->Pair(1).CaseIs(Case::Nominative) || !IsComma(sn, rel.end)) return;
   const int verb = rel.end + 1;
-  if (!IsFiniteVerb(sn, verb)) return;
-  FeaturePair& p = WordEntry(sn, verb, 1)->Pair(1);
-  if (IsPastPair(p)) p.SetGender(gender);
+  if (!IsFiniteVerb(sn, verb) && !IsEmptiedAuxiliary(sn, verb)) return;
+  // A perfect's participle too: die dort wohnt, hat angerufen → позвонила.
+  for (int x = verb; !EndsClause(sn, x, kClauseSign); ++x) PastReadingsTakeGender(sn, x, gender);
   if (!IsCopula(sn, verb)) return;
   for (int x = verb + 1; !EndsClause(sn, x, kClauseSign); ++x) {
     TReadingEntry* e = WordEntry(sn, x, 1);

@@ -57,6 +57,14 @@ TEST_F(RelativeClausesTest, RelativePronounAsKotoryj) {
        "cap=1 src=Brief n n пис c30=4 c32=1 f=11\nsrc=, ** ** ,\nsrc=den 4 r котор c32=1 k1=31 tc=1 tg=4 f=41\n"
        "src=ich n n я f=11\nsrc=schrieb v v написал f=01\nsrc=, ** ** ,\nsrc=ist base=sei v v * vk=s f=31\n"
        "src=lang a a длинн tg=4\nsrc=. !! !! .\n"},
+      {"the main clause's perfect: its participle takes the gender, up to the next clause",
+       "cap=1 src=Frau sem=o n n женщин c30=3 c32=3 f=13\nsrc=, ** ** ,\nsrc=die t d * c32=3\nsrc=dort d d там\n"
+       "src=wohnt v v жив f=31\nsrc=, ** ** ,\nsrc=hat d d * vk=\" \"\nsrc=gesagt v v сказал f=01\nsrc=, ** ** ,\n"
+       "src=dass c c что\nsrc=er n n он f=11\nsrc=kam v v пришёл f=01\nsrc=. !! !! .\n",
+       RelativePronounAsKotoryj,
+       "cap=1 src=Frau sem=o n n женщин c30=3 c32=3 f=13\nsrc=, ** ** ,\nsrc=die 4 r котор c32=3 k1=31 tc=1 tg=3 f=13\n"
+       "src=dort d d там\nsrc=wohnt v v жив f=31\nsrc=, ** ** ,\nsrc=hat d d * vk=\" \"\nsrc=gesagt v v сказал f=03\n"
+       "src=, ** ** ,\nsrc=dass c c что\nsrc=er n n он f=11\nsrc=kam v v пришёл f=01\nsrc=. !! !! .\n"},
       {"dessen goes after the noun it owns",
        "cap=1 src=Frau n n женщин c30=3 c32=3 f=13\nsrc=, ** ** ,\nsrc=deren 4 r котор c32=3 k1=31\n"
        "cap=1 src=Sohn n n сын c30=1 f=11\ncap=1 src=Arzt n n врач c30=1 f=11\nsrc=ist v v * vk=s f=31\n"
