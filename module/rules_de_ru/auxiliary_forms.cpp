@@ -308,9 +308,11 @@ class AuxFinder {
     const TReadingEntry* e = WordEntry(sn, subj_.word, subj_.entry);
     return (e != nullptr && e->Code32.size() == 1) ? e->SourceNounGender() : Gender::None;
   }
-  void SeinPerson(bool checkKind) {
+  // A verb that takes sein in its perfect says a past there, on either
+  // side of its subject: ist der Gast gefahren → гость ехал, not едется.
+  void SeinPerson() {
     std::string_view f = auxForm_.view();
-    if ((f == kIst || f == kWar) && !NextIsWorden() && (!checkKind || VerbKindOfVerb() != VerbType::SeinPerfect)) {
+    if ((f == kIst || f == kWar) && !NextIsWorden() && VerbKindOfVerb() != VerbType::SeinPerfect) {
       if (f == kIst) SetPerson(Person::Third);
       CheckSeinParticiple();
     }
@@ -386,7 +388,7 @@ class AuxFinder {
       }
     }
     SetPast(gender);
-    SeinPerson(true);
+    SeinPerson();
   }
 
   void SubjectAfterAuxiliary(bool werden) {
@@ -409,7 +411,7 @@ class AuxFinder {
       return;
     }
     SetPast(SubjectGender());
-    SeinPerson(false);
+    SeinPerson();
   }
 
   // No subject found: werden's third person plural, else the masculine past.

@@ -147,6 +147,18 @@ TEST_F(FindAuxVerbTest, PersonAndNumberFromTheAuxiliary) {
        "src=, \\0 \\0 ,\nsrc=die t d *\nsrc=gekommen v v пришла vk=f f=01\nsrc=ist d d * vk=\" \" pk=\" \"\n"
        "src=, \\0 \\0 ,\nsrc=lacht v v смеётся f=31\nsrc=sie n n она c32=3 f=13\nsrc=. \\0 \\0 .\n",
        0},
+      {"ist with its subject after it: a verb of motion's perfect is the past, no -ся form",
+       "cap=1 src=Ist v v \"\" vk=s\nsrc=er n n он c32=1\nsrc=gekommen v v пришёл vk=f pk=g\nsrc=? \\0 \\0 ?\n",
+       3, 'l',
+       "cap=1 src=Ist d d * vk=\" \" pk=\" \"\nsrc=gekommen v v пришёл vk=f f=01\nsrc=er n n он c32=1\nsrc=? \\0 \\0 ?\n",
+       0},
+      {"the same after a group with a preposition",
+       "src=Nach p p после\nsrc=dem t d *\nsrc=Essen n n еды c32=4 f=34\nsrc=ist v v \"\" vk=s\n"
+       "src=der t d *\nsrc=Gast n n гость c32=1 f=11\nsrc=gefahren v v ехал vk=f pk=g\nsrc=. \\0 \\0 .\n",
+       7, 'l',
+       "src=Nach p p после\nsrc=dem t d *\nsrc=Essen n n еды c32=4 f=34\nsrc=ist d d * vk=\" \" pk=\" \"\n"
+       "src=gefahren v v ехал vk=f f=01\nsrc=der t d *\nsrc=Gast n n гость c32=1 f=11\nsrc=. \\0 \\0 .\n",
+       0},
       {"sind with sie: они; the participle takes the werden construction",
        "src=sie n n она\nsrc=sind v v \"\" vk=s\nsrc=gekommen v v пришли pk=g\nsrc=. \\0 \\0 .\n", 3, 'l',
        "src=sie n n они c30=2 c32=2\nsrc=sind d d * vk=\" \" pk=\" \"\nsrc=gekommen w v пришли f=32\nsrc=. \\0 \\0 .\n", 0},
