@@ -252,6 +252,38 @@ TEST_F(GermanSentenceTest, SeparablePrefixJoinsTheVerbAtTheEnd) {
   EXPECT_EQ(GermanWords(sn), testkit::German("Ich weiß , dass sie sich aufregt ."));
 }
 
+// Synthesis leaves a separable prefix before a zu-infinitive to the comma
+// put before it; an imperative needs it there too.
+TEST_F(GermanSentenceTest, ImperativeKeepsItsPrefixBeforeAnInfinitive) {
+  const std::string auf = std::to_string(SeparablePrefixes().Find("auf"));
+  const std::string an = std::to_string(SeparablePrefixes().Find("an"));
+  struct Case {
+    const char* name;
+    std::string sentence;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"du: the prefix and a comma before the infinitive",
+       "src=перестань v v hör pi=" + auf + " f=41\nsrc=кричать v v schreien f=00\nsrc=! ! ! !\n",
+       "hör auf, zu schreien !"},
+      {"Sie", "src=перестаньте v v \"hören Sie\" pi=" + auf + " f=42\nsrc=курить v v rauchen f=00\nsrc=. . . .\n",
+       "hören Sie auf, zu rauchen ."},
+      {"an object of the infinitive goes before it",
+       "src=начинай v v fang pi=" + an + " f=41\nsrc=читать v v lesen f=00\nsrc=книгу n n \"das Buch\" f=41\n"
+       "src=. . . .\n",
+       "fang an, das Buch zu lesen ."},
+      {"no prefix: no comma", "src=попробуй v v versuch f=41\nsrc=открыть v v öffnen f=00\nsrc=окно n n \"das Fenster\" f=41\n"
+       "src=. . . .\n",
+       "versuch das Fenster zu öffnen ."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence.c_str(), Direction::RussianToGerman);
+    BuildGermanSentence(sn);
+    EXPECT_EQ(GermanWords(sn), testkit::German(c.expected));
+  }
+}
+
 TEST_F(GermanSentenceTest, WannAfterAskingVerb) {
   Run({
       {"after a verb of knowing: an indirect question",

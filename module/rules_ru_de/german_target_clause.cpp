@@ -433,6 +433,16 @@ class ClauseFinder {
     return StartsWith(s, kByl.view()) || StartsWith(s, kBud.view());
   }
 
+  // Synthesis leaves a separable prefix to the comma before a governed
+  // zu-infinitive, which an imperative gets nowhere else (Hör auf, zu
+  // schreien!, not Hör zu schreien!); a verb without one keeps no comma.
+  void PrefixBeforeGovernedInfinitive(int vw) {
+    const TReadingEntry* verb = WordEntry(sn, vw, out_.verbMember);
+    if (verb == nullptr || verb->PrefixIndex == 0 || !verb->Pair(1).PersonIs(Person::Imperative)) return;
+    const int second = FindNextVerbWord(sn, static_cast<std::uint8_t>(vw), static_cast<std::uint8_t>(sn.WordCount));
+    if (second != 0 && GovernedInfinitive(vw, second) && !TakesBareInfinitive(vw, second)) InsertComma(true, second);
+  }
+
   void VerbFirstClause() {
     // The walk stops on a mark as well as at the end.
     SentenceCursor at = at_;
@@ -444,6 +454,7 @@ class ClauseFinder {
     if (!SubIsVerb(sn, w, e)) return;
     out_.verbWord = w;
     out_.verbMember = e;
+    PrefixBeforeGovernedInfinitive(w);
     // An imperative: no person of its own, the wir or du it speaks to.
     if (WordClassIs(sn, w, e, WordClass::Verb) && PersonAt(sn, w, e) == Person::Blank &&
         (GenderAt(sn, w, e) == Gender::FirstPersonPlural || GenderAt(sn, w, e) == Gender::SecondPersonSingular)) {
