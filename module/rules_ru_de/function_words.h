@@ -486,6 +486,20 @@ inline std::string_view EachOtherAdverb(std::string_view preposition) {
   return kEinander;
 }
 
+// The German third-person singular pronoun of each gender in the nominative,
+// the accusative and the dative.
+inline constexpr std::string_view kIhn = "ihn";
+inline constexpr std::string_view kIhm = "ihm";
+struct GermanThirdPerson {
+  Gender gender;
+  std::string_view nominative, accusative, dative;
+};
+inline constexpr GermanThirdPerson kGermanThirdPersons[] = {
+    {Gender::Masculine, kEr, kIhn, kIhm},
+    {Gender::Feminine, kSie, kSie, kIhr},
+    {Gender::Neuter, kEs, kEs, kIhm},
+};
+
 // A German dative pronoun and the subject it becomes (mir: ich): the
 // nominative, the pronoun's class byte and the gender or plural its verb takes.
 struct GermanDativePronoun {

@@ -18,6 +18,7 @@
 #include "module/rules_ru_de/german_possessor_names.h"
 #include "module/rules_ru_de/german_predicative_order.h"
 #include "module/rules_ru_de/german_predicate_nouns.h"
+#include "module/rules_ru_de/german_pronoun_gender.h"
 #include "module/rules_ru_de/german_contractions.h"
 #include "module/rules_ru_de/german_prepositions.h"
 #include "module/rules_ru_de/german_adjective_stems.h"
@@ -1823,6 +1824,7 @@ void BuildGermanSentence(Sentence& sn) {
   WasIstDasForChtoEtoTakoe(sn);
   WennForNonPastKogda(sn);
   WannAfterAskingVerb(sn);
+  PronounOfGermanGender(sn);
   NoArticleAfterQuantity(sn);
   MeasuredGroupWithoutArticle(sn);
   NoArticleAfterOhne(sn);
