@@ -17,6 +17,9 @@ namespace mireld {
 // that takes sich has kSichForm there.
 inline constexpr char kActiveForm = 'a';
 inline constexpr char kSichForm = 's';
+// One a rule chose to render as the werden passive (Дом строится → Das Haus
+// wird gebaut).
+inline constexpr char kWerdenPassiveForm = 'p';
 
 // The arguments of one German target call, and what it works on.
 struct GermanFormCall {

@@ -14,6 +14,7 @@
 #include "module/rules_ru_de/russian_indefinite_subject.h"
 #include "module/rules_ru_de/russian_polite_forms.h"
 #include "module/rules_ru_de/russian_polite_question.h"
+#include "module/rules_ru_de/russian_reflexive_passive.h"
 #include "module/rules_ru_de/russian_reflexive_phrase.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
 #include "module/rules_ru_de/russian_speech_verbs.h"
@@ -168,7 +169,8 @@ void ReflexiveNotPassive(Sentence& sn) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       for (int k = 1; k <= r->EntryTotal; ++k) {
         TReadingEntry* e = EntryAt(r, k);
-        if (SubclassIs(e, WordClass::ReflexiveVerb) && e->InflVariant != kActiveForm)
+        if (SubclassIs(e, WordClass::ReflexiveVerb) && e->InflVariant != kActiveForm &&
+            e->InflVariant != kWerdenPassiveForm)
           e->InflVariant = ReflexiveVariantOf(sn, w, *e);
       }
     }
@@ -488,6 +490,7 @@ constexpr std::string_view kByWords[] = {kBy.view()};
 constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {SecondVerbAfterGoingIsItsPurpose, {.bases = lexicon::kVerbsOfGoingToDo}},
     {RussianVerbSenses},
+    {PassiveOfThingDone},
     {ReflexiveNotPassive},
     {SichForSebyaInPhrase},
     {OneNegation, {.words = kNeWords}},

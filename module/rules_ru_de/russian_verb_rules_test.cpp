@@ -133,6 +133,9 @@ TEST_F(RussianVerbRulesTest, ReflexiveNotPassive) {
           {"a German reflexive verb stays as it is; other verbs take nothing",
            "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n",
            "src=радуется w w freu iv=s f=31\nsrc=читает v v les f=31\nsrc=. . . .\n"},
+          {"the passive PassiveOfThingDone chose stays",
+           "src=дом n n Haus f=11\nsrc=строится w w bau iv=p f=31\nsrc=. . . .\n",
+           "src=дом n n Haus f=11\nsrc=строится w w bau iv=p f=31\nsrc=. . . .\n"},
       },
       &ReflexiveNotPassive);
 }
