@@ -223,6 +223,8 @@ bool MayBeSubject(Sentence& sn, int w) {
   const TReading* first = FirstReadingOf(sn, w);
   if (first == nullptr) return false;
   if (first->WordSpan == 0 && SourceOf(sn, w).size() > 1) return true;
+  // себя has no nominative (плохо себя чувствовала: sich).
+  if (SourceOf(sn, w) == kSebya.view()) return false;
   if (IsGermanPersonalPronoun(sn, w) || IsMan(sn, w))
     return true;
   for (const TReading* r = first; r != nullptr; r = r->Next) {
@@ -449,7 +451,11 @@ int VerbWithoutSubject(Sentence& sn, int first) {
 // impersonal verb (es of a neuter subject is left alone).
 void SubjectPronounInSubordinateClause(Sentence& sn) {
   for (int c = 2; c + 1 < sn.WordCount; ++c) {
-    if (SourceOf(sn, c - 1) != "," || !WordClassIs(sn, c, 1, WordClass::Subordinator)) continue;
+    // A conjunction of two words (потому что, так как) is a subordinator in
+    // German only.
+    if (SourceOf(sn, c - 1) != "," ||
+        !(WordClassIs(sn, c, 1, WordClass::Subordinator) || ClassIs(WordEntry(sn, c, 1), WordClass::Subordinator)))
+      continue;
     const int verb = VerbWithoutSubject(sn, c + 1);
     const ClausePronoun pronoun = verb == 0 ? ClausePronoun{} : PronounForClauseVerb(sn, verb, c - 1);
     if (pronoun.form.empty() || !InsertPlaceholderWord(sn, c + 1)) continue;

@@ -143,6 +143,14 @@ TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
        "src=он n n er c30=1\nsrc=сказал v v sagte f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=было v v war f=04\n"
        "src=холодно d d kalt\nsrc=. . . .\n",
        "er sagte , dass es kalt war ."},
+      {"a conjunction of two words, read as one adverb that German says as a subordinator",
+       "src=она n n sie c30=3\nsrc=ушла v v ging f=03\nsrc=, , , ,\nsrc=\"потому что\" span=2 d 2 weil\n"
+       "src=устала v v \"war müde\" f=03\nsrc=. . . .\n",
+       "sie ging , weil sie müde war ."},
+      {"себя is no subject",
+       "src=он n n er c30=1\nsrc=ушёл v v ging f=01\nsrc=, , , ,\nsrc=\"так как\" span=2 d 2 da\n"
+       "src=плохо d d schlecht\nsrc=себя n n sich\nsrc=чувствовал w w fühlte f=01\nsrc=. . . .\n",
+       "er ging , da er schlecht sich fühlte ."},
   });
 }
 
