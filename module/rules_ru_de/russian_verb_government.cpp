@@ -131,6 +131,11 @@ bool GovernObject(Sentence& sn, int v, const Government& g, bool& inserted) {
     if (p != g.russianPreposition || !SubclassIs(WordEntry(sn, v + 1, 1), WordClass::Preposition)) return false;
     if (!g.russianCases.empty() && (v + 2 > sn.WordCount || !InCase(sn, v + 2, g.russianCases))) return false;
     BecomePreposition(sn, v + 1, g.germanPreposition, g.germanCase);
+    // A Russian preposition German says as a case (спросить у мамы → die
+    // Mama fragen): the group after it takes that case.
+    if (g.germanPreposition.empty() && !g.russianCases.empty() &&
+        g.russianCases.find(g.germanCase) == std::string_view::npos)
+      GiveObjectCase(sn, v + 2, g);
     return true;
   }
   const int object = ObjectWithoutPreposition(sn, v, g);
@@ -156,7 +161,9 @@ void VerbGovernment(Sentence& sn) {
       // The verb or its object moved one word on: past both.
       if (inserted && GovernmentsOf(sn, v).empty()) ++v;
       ChooseGermanVerb(sn, v, g);
-      if (!g.germanVerb.empty()) SichForReflexiveGerman(sn, v);
+      // A German verb whose object takes no preposition has it as its
+      // accusative or dative, not sich too (jemanden treffen).
+      if (!g.germanVerb.empty() && !g.germanPreposition.empty()) SichForReflexiveGerman(sn, v);
       if (inserted) ++v;
       break;
     }

@@ -39,6 +39,16 @@ TEST_F(RussianVerbGovernmentTest, VerbGovernment) {
           {"заботиться о: sich kümmern um + accusative",
            "src=заботится base=забо w w kümmer f=31\nsrc=о p p über c30=4 c32=6\nsrc=детях n n Kind f=62\n. . .\n",
            "src=заботится base=забо w w kümmer iv=s f=31\nsrc=о p p um c30=4 c32=6\nsrc=детях n n Kind f=62\n. . .\n"},
+          {"встретить: treffen chosen, with its accusative object and no sich though the lexicon lists it",
+           "src=встретил base=встре v v begegn f=01 || src=встретил base=встре v v treff f=01\nsrc=друга n n Freund f=21,41\n"
+           ". . .\n",
+           "src=встретил base=встре v v treff f=01 || src=встретил base=встре v v begegn f=01\nsrc=друга n n Freund f=21,41\n"
+           ". . .\n"},
+          {"спросить у: no preposition, the genitive group the accusative",
+           "src=спросил base=спро v v frag f=01\nsrc=у p p bei c30=3 c32=2\nsrc=старого a a alt f=21\n"
+           "src=учителя n n Lehrer f=21\n. . .\n",
+           "src=спросил base=спро v v frag f=01\nsrc=у d d * c30=4 c32=2\nsrc=старого a a alt f=41\n"
+           "src=учителя n n Lehrer f=41\n. . .\n"},
           {"играть в: no preposition in German",
            "src=играет base=игра v v spiel f=31\nsrc=в p p in c30=4 c32=4\nsrc=шахматы n n Schach f=42\n. . .\n",
            "src=играет base=игра v v spiel f=31\nsrc=в d d * c30=4 c32=4\nsrc=шахматы n n Schach f=42\n. . .\n"},
