@@ -197,6 +197,14 @@ inline constexpr std::string_view kLetUsWords[] = {kDavaj.view(), kDavajte.view(
 inline constexpr auto kZna = platform::cp1251("зна");  // знать
 inline constexpr auto kKogo = platform::cp1251("кого");
 inline constexpr auto kVse = platform::cp1251("все");
+// каждый in the forms the accusative of time takes (каждый день, каждую
+// неделю, каждое утро, каждые три месяца).
+inline constexpr auto kKazhdyj = platform::cp1251("каждый");
+inline constexpr auto kKazhduyu = platform::cp1251("каждую");
+inline constexpr auto kKazhdoe = platform::cp1251("каждое");
+inline constexpr auto kKazhdye = platform::cp1251("каждые");
+inline constexpr std::string_view kEveryWords[] = {kKazhdyj.view(), kKazhduyu.view(), kKazhdoe.view(),
+                                                   kKazhdye.view()};
 inline constexpr auto kVsyo = platform::cp1251("всё");
 inline constexpr auto kOb = platform::cp1251("об");
 // Predicative words that German says with a modal verb and man.

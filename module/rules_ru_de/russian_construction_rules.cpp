@@ -10,6 +10,7 @@
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_comparison.h"
 #include "module/rules_ru_de/russian_focused_subordinator.h"
+#include "module/rules_ru_de/russian_every_stretch.h"
 #include "module/rules_ru_de/russian_fronted_object.h"
 #include "module/rules_ru_de/russian_purpose_clauses.h"
 #include "module/rules_ru_de/russian_relative_words.h"
@@ -588,6 +589,7 @@ constexpr ru_de::ConstructionStep kConstructionSteps[] = {
     {RussianVerbRules},
     {FrontedObjectAccusative},
     {SpanOfTimeAccusative, {.words = lexicon::kSpanQuantifiers}},
+    {EveryStretchOfTime, {.words = kEveryWords}},
 };
 
 }  // namespace
