@@ -6,6 +6,7 @@
 #include "module/grammar/sentence.h"
 #include "module/model/word_forms.h"
 #include "module/rules_ru_de/function_words.h"
+#include "module/rules_ru_de/german_articles.h"
 #include "module/rules_ru_de/german_generation_support.h"
 #include "platform/strings/literals.h"
 
@@ -148,6 +149,19 @@ bool BisZuBeforeArticle(Sentence& sn, int p, int n) {
   return true;
 }
 
+// на следующий день, на другое утро: a day or a time of day after an
+// adjective of sequence names when, an and the dative (am nächsten Tag); на
+// весь день, на два дня say for how long and stay.
+bool DayAfterNa(Sentence& sn, int p, int n) {
+  if (n != p + 2 || CaseAt(sn, n, 1) != Case::Accusative || !lexicon::kDaysAfterNa.Contains(GermanNoun(sn, n).view()))
+    return false;
+  if (!IsListedAdjective(lexicon::kSequenceAdjectives, GermanNoun(sn, p + 1).view()) ||
+      !AccusativeGroupToDative(sn, p + 1, n))
+    return false;
+  SetPreposition(sn, p, kAn);
+  return true;
+}
+
 }  // namespace
 
 void BisZuBeforeNounGroup(Sentence& sn) {
@@ -171,7 +185,7 @@ void PrepositionsBySense(Sentence& sn) {
     if (v && (NachBeforePlaceName(sn, p, n) || AnBeforeDay(sn, p, n))) continue;
     if (!na) continue;
     const platform::String255 noun = GermanNoun(sn, n);
-    if (PlaceAfterNa(sn, p, n) || TimeAfterNa(sn, p, n)) continue;
+    if (PlaceAfterNa(sn, p, n) || TimeAfterNa(sn, p, n) || DayAfterNa(sn, p, n)) continue;
     if (CaseAt(sn, n, 1) == Case::Prepositional && lexicon::kMeansOfTransport.Contains(noun.view())) SetPreposition(sn, p, kMit);
     else if (CaseAt(sn, n, 1) == Case::Accusative && lexicon::kGoesToWithZu.Contains(noun.view()) && AccusativeGroupToDative(sn, p + 1, n))
       SetPreposition(sn, p, kZu);

@@ -105,6 +105,18 @@ TEST_F(GermanPrepositionsTest, BySense) {
        "src=перенесли v v verlegten f=02\nsrc=на p p auf\nsrc=следующую a a \"die nächste\" f=43\n"
        "src=неделю n n Woche f=43\nsrc=. . . .\n",
        "verlegten auf die nächste Woche ."},
+      // A day after an adjective of sequence names when: an and the dative.
+      {"на and the next day: an and the dative",
+       "src=на p p auf\nsrc=следующий a a \"den nächsten\" f=41\nsrc=день n n Tag f=41\nsrc=он n n er\n"
+       "src=уехал v v fuhr f=01\nsrc=. . . .\n",
+       "an dem nächsten Tag er fuhr ."},
+      {"на and the next morning", "src=на p p auf\nsrc=другое a a \"den anderen\" f=44\nsrc=утро n n Morgen f=44\n"
+       "src=. . . .\n",
+       "an dem anderen Morgen ."},
+      {"на and the whole day says for how long: auf stays",
+       "src=взял v v nahm f=01\nsrc=на p p auf\nsrc=весь a a \"den ganzen\" f=41\nsrc=день n n Tag f=41\n"
+       "src=. . . .\n",
+       "nahm auf den ganzen Tag ."},
       {"в and a place of the на list: in stays",
        "src=прыгнул v v sprang f=01\nsrc=в p p in\nsrc=море n n \"das Meer\" f=44\nsrc=. . . .\n", "sprang in das Meer ."},
       {"на and a surface: auf stays",
