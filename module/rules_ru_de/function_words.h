@@ -586,6 +586,7 @@ inline constexpr auto kPrishlos = platform::cp1251("пришлось");
 inline constexpr auto kKhochetsya = platform::cp1251("хочется");
 inline constexpr auto kKhotelos = platform::cp1251("хотелось");
 inline constexpr std::string_view kWollStem = "woll";
+inline constexpr auto kZakhotelos = platform::cp1251("захотелось");
 struct ModalPredicative {
   std::string_view word;
   std::string_view modal;
@@ -603,6 +604,7 @@ inline constexpr ModalPredicative kModalPredicatives[] = {
     {kPrishlos.view(), kMuessStem.view(), kMuessStem.view(), true, true},
     {kKhochetsya.view(), kWollStem, kWollStem, true},
     {kKhotelos.view(), kWollStem, kWollStem, true, true},
+    {kZakhotelos.view(), kWollStem, kWollStem, true, true},
 };
 inline const ModalPredicative* ModalPredicativeOf(std::string_view word) {
   for (const ModalPredicative& p : kModalPredicatives)

@@ -363,6 +363,9 @@ void KeinForGenitiveOfNegation(Sentence& sn) {
     if (!WordClassIs(sn, n, 1, WordClass::Noun) || CaseAt(sn, n, 1) != Case::Genitive ||
         m->TargetCase != static_cast<char>(Case::Accusative))
       continue;
+    // A personal pronoun takes no kein (Мне не хотелось его обижать → ihn
+    // nicht).
+    if (IsObjectPronoun(SourceOf(sn, n))) continue;
     int first = n;
     while (first > 1 && WordClassIs(sn, first - 1, 1, WordClass::Adjective)) --first;
     // Over adverbs and an object pronoun (dir) back to the verb.

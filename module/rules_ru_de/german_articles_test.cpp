@@ -54,6 +54,10 @@ TEST_F(GermanArticlesTest, KeinForGenitiveOfNegation) {
            "nicht trinke das Glas Wasser ."},
           {"no не before the verb: nothing changes",
            "src=вижу v v sehe f=11\nsrc=смысла n n \"den Sinn\" tc=4 f=21\nsrc=. . . .\n", "sehe den Sinn ."},
+          {"a personal pronoun keeps nicht",
+           "src=не d d nicht\nsrc=хотелось v v wollte f=01\nsrc=его n n ihn tc=4 f=21\nsrc=обижать v v beleidigen f=00\n"
+           "src=. . . .\n",
+           "nicht wollte ihn beleidigen ."},
       });
 }
 

@@ -171,6 +171,11 @@ TEST_F(RussianVerbRulesTest, ImpersonalModal) {
            "src=я n n ich c32=1 f=11\nsrc=хочется v v woll c30=\\0 c32=0 iv=o vk=m pk=g f=11\nsrc=пить v v trink f=00\n"
            "src=. . . .\nsrc=я n n ich c32=1 f=11\nsrc=бы d d *\nsrc=хотелось v v woll c30=\\0 c32=0 iv=o vk=m pk=g f=01\n"
            "src=уйти v v geh f=00\nsrc=. . . .\n"},
+          {"захотелось: wollte; не stays before it",
+           "src=ему n n er c32=1 f=30\nsrc=не d d nicht\nsrc=захотелось w w woll f=04\nsrc=уходить v v geh f=00\n"
+           "src=. . . .\n",
+           "src=он n n er c32=1 f=11\nsrc=не d d nicht\n"
+           "src=захотелось v v woll c30=\\0 c32=0 iv=o vk=m pk=g f=01\nsrc=уходить v v geh f=00\nsrc=. . . .\n"},
           {"a dative noun group before it becomes the subject in the nominative",
            "cap=1 src=Моему a a mein f=31\nsrc=брату n n Bruder f=31,51\nsrc=нужно d d nötig\n"
            "src=работать v v arbeit f=00\nsrc=. . . .\n",
