@@ -219,6 +219,9 @@ bool CodeGerman(const DictdEntry& e, const Index& nouns, const Index& verbs, con
     if (w[0] < 'A' || (w[0] > 'Z' && w[0] != U'Ä' && w[0] != U'Ö' && w[0] != U'Ü')) return false;
     g.pos = 'n';
     const Json* entry = Lookup(nouns, head);
+    if (entry == nullptr &&
+        CodeGermanCompoundNoun(head, gender, [&](const std::string& k) { return Lookup(nouns, k); }, g.noun))
+      return true;
     // Names the German lexicon lacks and the bilingual dictionary gives no
     // gender (Martinique, Achilles): neuter, as most place names are.
     if (gender == 0 && entry == nullptr) return CodeGermanNoun(head, '4', nullptr, g.noun);
@@ -1175,6 +1178,7 @@ void Builder::AddEntry(const DictdEntry& e) {
                                                  : 0;
     c.known = lexicon_gender == c.german.noun.gender;
     if (c.german.noun.plural == -1 && c.german.noun.variants.empty()) ++st_.losses.plural_uncoded;
+    if (c.german.noun.by_last_part) ++st_.compounds_by_last_part;
   }
   candidates_.push_back(std::move(c));
 }

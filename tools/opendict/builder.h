@@ -65,6 +65,7 @@ struct BuildStats {
   int reranked = 0;             // German entries whose first translation the agreement changed
   int rd_single_path = 0;       // Russian words gen_RD translates through one third language alone
   int agreed_entered = 0;       // German headwords the bilingual dictionary lacks, entered by agreement
+  int compounds_by_last_part = 0;  // German compounds the lexicon lacks, declined as their last part
   TableLimits used;             // rows, endings, analysis rows of the whole table
   LossCounts losses;
 };

@@ -176,6 +176,42 @@ bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, Germa
   return true;
 }
 
+bool CodeGermanCompoundNoun(std::string_view word, char gender, const GermanNounLookup& nouns, GermanNoun& out) {
+  const std::u32string w = Decode(word);
+  // A first part of two letters at least (Abfall: Fall), a last of three
+  // (Bahnhof: Hof); the longest last part wins, as German compounds nest.
+  for (std::size_t i = 2; i + 3 <= w.size(); ++i) {
+    const char32_t c = w[i];
+    const char32_t upper = (c >= 'a' && c <= 'z') ? c - 0x20 : c == U'ä' ? U'Ä' : c == U'ö' ? U'Ö' : c == U'ü' ? U'Ü' : 0;
+    if (upper == 0) continue;
+    const std::string part = Encode(std::u32string(1, upper) + w.substr(i + 1));
+    const Json* entry = nouns(part);
+    if (entry == nullptr) continue;
+    GermanNoun head;
+    // The bilingual dictionary's gender must be the last part's, or the
+    // split is wrong (or the gender is).
+    if (!CodeGermanNoun(part, gender, entry, head) || head.gender == '2') continue;
+    if (gender != 0 && FormOf(entry, {"G"}) != (gender == '1' ? "M" : gender == '3' ? "F" : "N")) continue;
+    if (head.plural == 0 && head.umlaut_pos == 0 && FormOf(entry, {"NOM", "PLU"}).empty()) continue;
+    out = head;
+    out.word = std::string(word);
+    out.by_last_part = true;
+    const std::u32string prefix = w.substr(0, i);
+    out.variants.clear();
+    for (const std::string& v : head.variants) {
+      std::u32string lowered = Decode(v);
+      lowered[0] += 0x20;  // A-Z and Ä Ö Ü lie 0x20 below their small letters
+      out.variants.push_back(Encode(prefix + lowered));
+    }
+    if (head.umlaut_pos != 0) {
+      out.umlaut_pos = head.umlaut_pos + static_cast<int>(i);
+      out.umlaut_row = UmlautRow(w[static_cast<std::size_t>(out.umlaut_pos) - 1]);
+    }
+    return true;
+  }
+  return false;
+}
+
 std::string GermanVerbStem(std::string_view infinitive) {
   if (infinitive.ends_with("en")) return std::string(infinitive.substr(0, infinitive.size() - 2));
   if (infinitive.ends_with("n")) return std::string(infinitive.substr(0, infinitive.size() - 1));

@@ -20,11 +20,20 @@ struct GermanNoun {
   int genitive = 0;  // 0 none, 1 -s, 2 -es, 7 -ses
   int umlaut_pos = 0, umlaut_row = 0;
   std::vector<std::string> variants;  // other stems of the plural (Häus, Museen)
+  bool by_last_part = false;          // a compound the lexicon lacks, coded as its last part
 };
 
 // `gender` from the bilingual dictionary ('1', '3', '4' or 0); `entry` the
 // noun's table, or null when the lexicon lacks it.
 bool CodeGermanNoun(std::string_view word, char gender, const Json* entry, GermanNoun& out);
+
+// A noun's table by its nominative singular, or null.
+using GermanNounLookup = std::function<const Json*(const std::string&)>;
+
+// A compound noun the lexicon lacks, coded as the longest last part it has:
+// a compound declines as its last part (Krankenhaus: Haus, Krankenhäuser).
+// False when no last part fits.
+bool CodeGermanCompoundNoun(std::string_view word, char gender, const GermanNounLookup& nouns, GermanNoun& out);
 
 struct GermanVerb {
   std::string infinitive;

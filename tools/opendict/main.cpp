@@ -224,7 +224,9 @@ int main(int argc, char** argv) {
             "заряжать): "
          << particle_verbs << "\n"
          << "German nouns in -in the data lacks, formed from the masculine (Besucherin: посетительница): " << feminine
-         << "\n";
+         << "\n"
+         << "German compounds the German lexicon lacks, declined as their last part (Krankenhaus: Krankenhäuser): "
+         << s.compounds_by_last_part << "\n";
   const opendict::LossCounts& l = s.losses;
   report << "lost, per cause:\n"
          << "  German headwords of several words: " << l.german_phrase << ", of them carried as phrase items: "

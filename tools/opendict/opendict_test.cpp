@@ -201,6 +201,50 @@ TEST(GermanNounTest, GenderPluralGenitiveAndUmlaut) {
   EXPECT_FALSE(CodeGermanNoun("Café", '4', nullptr, n)) << "a letter the dictionaries cannot store";
 }
 
+TEST(GermanNounTest, CompoundTheLexiconLacksDeclinesAsItsLastPart) {
+  const Json lexicon = ParseOrDie(R"({
+      "Haus":{"NOM":{"SIN":"Haus","PLU":"Häuser"},"GEN":{"SIN":"Hauses"},"G":"N"},
+      "Arzt":{"NOM":{"SIN":"Arzt","PLU":"Ärzte"},"GEN":{"SIN":"Arztes"},"G":"M"},
+      "Hof":{"NOM":{"SIN":"Hof","PLU":"Höfe"},"GEN":{"SIN":"Hofes"},"G":"M"},
+      "Gabe":{"NOM":{"SIN":"Gabe","PLU":"Gaben"},"GEN":{"SIN":"Gabe"},"G":"F"},
+      "Aufgabe":{"NOM":{"SIN":"Aufgabe","PLU":"Aufgaben"},"GEN":{"SIN":"Aufgabe"},"G":"F"},
+      "Kosten":{"NOM":{"PLU":"Kosten"},"G":""}})");
+  const GermanNounLookup nouns = [&](const std::string& w) { return lexicon.Find(w); };
+  const struct {
+    const char* word;
+    char gender;
+    bool coded;
+    int plural, genitive, umlaut_pos, umlaut_row;
+    std::vector<std::string> variants;
+  } cases[] = {
+      // The umlaut moves into the compound, as a small letter's row.
+      {"Krankenhaus", '4', true, 5, 2, 9, 80, {"Krankenhäus"}},
+      {"Zahnarzt", '1', true, 1, 2, 5, 80, {"Zahnärzt"}},
+      // No gender in the bilingual dictionary: the last part's.
+      {"Bauernhof", 0, true, 1, 2, 8, 81, {"Bauernhöf"}},
+      // The longest last part: Aufgabe, not Gabe.
+      {"Hausaufgabe", '3', true, 2, 0, 0, 0, {}},
+      // A gender other than the last part's: no compound of it.
+      {"Bauernhof", '3', false, 0, 0, 0, 0, {}},
+      // Nothing the lexicon has at the end, or only a plural-only noun.
+      {"Zeitgeist", '1', false, 0, 0, 0, 0, {}},
+      {"Baukosten", '2', false, 0, 0, 0, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    GermanNoun n;
+    ASSERT_EQ(CodeGermanCompoundNoun(c.word, c.gender, nouns, n), c.coded);
+    if (!c.coded) continue;
+    EXPECT_EQ(n.word, c.word);
+    EXPECT_TRUE(n.by_last_part);
+    EXPECT_EQ(n.plural, c.plural);
+    EXPECT_EQ(n.genitive, c.genitive);
+    EXPECT_EQ(n.umlaut_pos, c.umlaut_pos);
+    EXPECT_EQ(n.umlaut_row, c.umlaut_row);
+    EXPECT_EQ(n.variants, c.variants);
+  }
+}
+
 TEST(GermanVerbTest, StrongSeparableWeakAndWithoutGe) {
   const Json anfangen = ParseOrDie(R"({"hasPrefix":true,"INF":"anfangen","PA2":["angefangen"],
       "KJ2":{"S":{"1":["finge","an"]}},"PRÄ":{"S":{"3":["fängt","an"]}},"PRT":{"S":{"1":["fing","an"]}}})");
