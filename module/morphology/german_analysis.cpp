@@ -437,7 +437,7 @@ void AnalyseGermanWord(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t 
   }
 
   const std::uint8_t caps = static_cast<std::uint8_t>(lookup.LookAheadCaps[1] % 3);
-  const int passes = caps == 2 ? 3 : (caps == 1 && sn.WordCount == 0 ? 2 : 1);
+  int passes = caps == 2 ? 3 : (caps == 1 && sn.WordCount == 0 ? 2 : 1);
   for (int pass = 1; pass <= passes; ++pass) {
     S.word = S.normWords[1].view().substr(0, 40);
     if (!S.word.empty() && pass == 2) {
@@ -461,6 +461,12 @@ void AnalyseGermanWord(MorphologyContext& cx, std::uint8_t dictNo, std::int16_t 
       german::Attempt(S);
       S.firstTry = false;
     }
+    // A capitalised word inside a sentence that nothing reads, before another
+    // capitalised word, is an adjective of a name (das Statistische
+    // Bundesamt, die Europäische Union): read in lower case too.
+    if (passes == 1 && caps == 1 && S.readingCounter == 0 && S.lookAheadCount >= 2 &&
+        lookup.LookAheadCaps[2] % 3 == 1)
+      passes = 2;
   }
 }
 

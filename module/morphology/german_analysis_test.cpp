@@ -57,6 +57,7 @@ std::string FixtureSource() {
          "mach [v _ _ _ _ #128] = дела [v 3 4 _ _ _ A=01 B=02]\n"
          "vergess [v _ t _ _ #128] = забыва [v 0 4 _ _ _ A=01 B=02]\n"
          "schnell [a] = быстр [a _ _ _ _ _ A=01]\n"
+         "sportlich [a] = спортивн [a _ _ _ _ _ A=01]\n"
          "Rad [n 4] = велосипед [n 1]\n"
          "+ fahr [v] = ката [v _ _ _ _ _ A=01]\n"
          "zwei [d] = два [d] ; {L=2} пара [n 3] ; {L=2} двойка [n 3]\n"
@@ -114,12 +115,13 @@ class GermanAnalysisTest : public testkit::ContextTest {
   // Analyses the words (Latin-1 written as UTF-8) as the next word of the
   // sentence and gives its readings, one per line.
   public:
-   std::string Analyse(std::vector<std::string> words, std::uint8_t caps = 0) {
+   std::string Analyse(std::vector<std::string> words, std::uint8_t caps = 0, std::uint8_t nextCaps = 0) {
      FreeReadingList(sn, sn.WordReadings);
      LookAheadWordArray w;
      for (std::size_t i = 0; i < words.size(); ++i) w[i + 1] = German(words[i]);
      lookup.LookAheadCaps.fill(0);
      lookup.LookAheadCaps[1] = caps;
+     lookup.LookAheadCaps[2] = nextCaps;
      lookup.LookAheadAnalysed.fill(0);
      AnalyseGermanWord(cx, 1, static_cast<std::int16_t>(words.size()), w);
      std::string s;
@@ -307,6 +309,18 @@ TEST_F(GermanAnalysisTest, NounContextMayDropTheReading) {
   EXPECT_EQ(asked, std::vector<int>{1});
   EXPECT_EQ(sn.WordReadings->WordSpan, 0);
   EXPECT_EQ(sn.WordReadings->EntryTotal, 0);
+}
+
+TEST_F(GermanAnalysisTest, CapitalisedAdjectiveOfAName) {
+  testkit::BuildSentence(sn, "src=Wort n n Wort");
+  // Sportliche begins with the noun Sport, so it was never looked up in
+  // small letters.
+  const std::string adjective = Analyse({"Sportliche", "Tür"}, 1, 1);
+  EXPECT_NE(adjective.find("спортивн"), std::string::npos) << adjective;
+  // Before a word in small letters it stays unread (a name).
+  EXPECT_EQ(Analyse({"Sportliche", "kommt"}, 1, 0).find("спортивн"), std::string::npos);
+  // A word read as written is not read again in small letters (spiel, the verb).
+  EXPECT_EQ(Analyse({"Spiel", "Tür"}, 1, 1), Analyse({"Spiel", "Tür"}, 1, 0));
 }
 
 // ---- compounds ---------------------------------------------------------------
