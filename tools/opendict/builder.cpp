@@ -67,6 +67,27 @@ bool ConjugatesAsPrefixed(const RussianWord& verb, const RussianWord& prefixed) 
   return true;
 }
 
+// Whether `other` is `verb` with its prefix `from` turned into `to`, in the
+// same aspect and conjugating alike (послать, пошлю: прислать, пришлю).
+bool ConjugatesWithOtherPrefix(const RussianWord& verb, std::string_view from, const RussianWord& other,
+                               std::string_view to) {
+  if (other.pos != verb.pos || other.perfective != verb.perfective || !verb.lemma.starts_with(from) ||
+      !verb.stem.starts_with(from) || !other.lemma.starts_with(to) ||
+      other.lemma.substr(to.size()) != verb.lemma.substr(from.size()))
+    return false;
+  const std::string stem = std::string(to) + verb.stem.substr(from.size());
+  for (const ParadigmRow& x : verb.a) {
+    for (const ParadigmRow& y : other.a) {
+      if (x.group != y.group || x.selector != y.selector) continue;
+      for (std::size_t i = 0; i < x.endings.size() && i < y.endings.size(); ++i) {
+        if (x.endings[i] == "-" || y.endings[i] == "-") continue;
+        if (stem + x.endings[i] != other.stem + y.endings[i]) return false;
+      }
+    }
+  }
+  return true;
+}
+
 using Index = std::unordered_map<std::string, const Json*>;
 
 Index IndexOf(const Json& j) {
@@ -814,6 +835,7 @@ class Builder {
   const Coded* LexiconPartner(const RussianWord& m, const std::set<std::string>& met);
   void MainSensePartnerNext(Candidate& c, const std::set<std::string>& met);
   void DerivePartners();
+  void DeriveByAnotherPrefix(const std::set<std::string>& met);
   void CollectPhraseAdjectives();
   bool AddPartner(const Coded* base, const std::string& lemma, char want, const std::set<std::string>& met,
                   bool (*fits)(const RussianWord& base, const RussianWord& partner));
@@ -1489,6 +1511,56 @@ void Builder::DerivePartners() {
         AddPartner(b, lemma, 'v', met, perfective);
       }
     }
+  }
+  DeriveByAnotherPrefix(met);
+}
+
+// A verb of motion or sending with по- gives its German words to the verb
+// of its root with при- (послать, посылать: прислать, присылать), and the
+// one with при-, else по-, to the verb with от- (принести: отнести), where
+// the data lacks that verb; only the roots of motion, as other roots make
+// verbs of their own with these prefixes (получать, отлучать; полагать,
+// прилагать). A partner of the other aspect gives no German words of its
+// own in gen_RD: what is formed from it goes with the verb it follows.
+void Builder::DeriveByAnotherPrefix(const std::set<std::string>& met) {
+  static const char* const kMotionRoots[] = {"слать",  "сылать", "везти",  "возить", "нести",   "носить", "вести",
+                                             "водить", "ехать",  "езжать", "бежать", "бегать",  "лететь", "летать",
+                                             "плыть",  "плывать", "ползти", "ползать", "тащить", "таскивать"};
+  const auto motion_root = [&](const std::string& lemma, std::string_view prefix) {
+    if (!lemma.starts_with(prefix)) return false;
+    const std::string root = lemma.substr(prefix.size());
+    return std::any_of(std::begin(kMotionRoots), std::end(kMotionRoots),
+                       [&](const char* r) { return root == r || root == std::string(r) + "ся"; });
+  };
+  std::map<std::string, std::pair<const Coded*, const Coded*>> moving;  // lemma: the verb, and who gives its German words
+  for (const Candidate& c : candidates_) {
+    if (c.german.pos != 'v') continue;
+    for (std::size_t i = 0; i < c.russian.size(); ++i) {
+      const Translation& t = c.russian[i];
+      const Coded* w = t.words.size() == 1 ? t.words[0] : nullptr;
+      if (w == nullptr || (w->word.pos != 'v' && w->word.pos != 'w') ||
+          !(motion_root(w->word.lemma, "по") || motion_root(w->word.lemma, "при")))
+        continue;
+      const Coded* owner = w;
+      if (t.partner) owner = i > 0 && c.russian[i - 1].words.size() == 1 ? c.russian[i - 1].words[0] : nullptr;
+      if (owner != nullptr) moving.try_emplace(w->word.lemma, w, owner);
+    }
+  }
+  const auto take = [&](const std::string& root, std::string_view from, std::string_view to) {
+    const auto it = moving.find(std::string(from) + root);
+    if (it == moving.end()) return false;
+    const std::string lemma = std::string(to) + root;
+    const auto known = coded_.find({lemma, '+'});
+    if (met.count(lemma) || (known != coded_.end() && derived_.count(&known->second))) return true;
+    const auto& [verb, owner] = it->second;
+    if (!ConjugatesWithOtherPrefix(verb->word, from, CodeRussianWord(russian_, lemma, verb->word.pos), to)) return false;
+    return AddPartner(owner, lemma, verb->word.pos, met, [](const RussianWord&, const RussianWord&) { return true; });
+  };
+  std::set<std::string> roots;
+  for (const auto& [lemma, verb] : moving) roots.insert(lemma.substr(std::string_view(lemma.starts_with("при") ? "при" : "по").size()));
+  for (const std::string& root : roots) {
+    take(root, "по", "при");
+    if (!take(root, "при", "от")) take(root, "по", "от");
   }
 }
 

@@ -2973,6 +2973,41 @@ TEST(BuildSourcesTest, PerfectivesOfHandWrittenAndPrefixedVerbsInGenRd) {
   EXPECT_EQ(line(out.dr, "mach ").find("сдела"), std::string::npos) << out.dr;
 }
 
+// A verb of motion or sending with по- gives its German words to the verb of
+// its root with при- the data lacks (посылать: присылать), and one with
+// при- to the verb with от- (принести: отнести); a root of no motion keeps
+// its prefixed verbs out (полагать: no прилагать).
+TEST(BuildSourcesTest, MotionVerbsWithAnotherPrefixInGenRd) {
+  FakeLexicon russian = PartnerLexicon();
+  const std::vector<std::string> send = {"ть", "ют", "ет", "л", "ли", "ла", "ло"};
+  const std::vector<std::string> carry = {"ти", "ут", "ет", "", "ли", "ла", "ло"};
+  russian.Add("посылать", "посыла", VerbParadigm({"impf", send, {}, {}}));
+  russian.Add("присылать", "присыла", VerbParadigm({"impf", send, {}, {}}));
+  russian.Add("отсылать", "отсыла", VerbParadigm({"impf", send, {}, {}}));
+  russian.Add("принести", "принес", VerbParadigm({"perf", carry, {}, {}}));
+  russian.Add("отнести", "отнес", VerbParadigm({"perf", carry, {}, {}}));
+  russian.Add("полагать", "полага", VerbParadigm({"impf", send, {}, {}}));
+  russian.Add("прилагать", "прилага", VerbParadigm({"impf", send, {}, {}}));
+  GermanLexicon german = EmptyGermanLexicon();
+  const std::vector<DictdEntry> entries = {Pair("schicken", "v", "", {"посылать"}),
+                                           Pair("versenden", "v", "", {"отсылать"}),
+                                           Pair("bringen", "v", "", {"принести"}),
+                                           Pair("glauben", "v", "", {"полагать"})};
+  HandWritten hand = PartnerParadigms();
+  BuildResult out;
+  std::string error;
+  ASSERT_TRUE(BuildSources(entries, german, russian, hand, TableLimits{}, out, error)) << error;
+  const auto line = [&](const std::string& head) {
+    const std::size_t at = out.rd.find("\n" + head);
+    return at == std::string::npos ? std::string() : out.rd.substr(at + 1, out.rd.find('\n', at + 1) - at - 1);
+  };
+  EXPECT_TRUE(line("присыла [v 0 ").ends_with("= schick [v]")) << out.rd;
+  EXPECT_TRUE(line("отнес [v 3 ").ends_with("= bring [v]")) << out.rd;
+  // The data's own verb keeps its German words alone.
+  EXPECT_TRUE(line("отсыла [v 0 ").ends_with("= versend [v]")) << out.rd;
+  EXPECT_EQ(line("прилага "), "") << out.rd;
+}
+
 // --- Particle verbs the data lacks ------------------------------------------------
 
 TEST(ParticleVerbsTest, ParticleBeforeAVerb) {
