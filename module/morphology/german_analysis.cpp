@@ -145,7 +145,8 @@ bool SplitCompound(AnalysisState& S, std::size_t covered) {
     }
   } else if (found == 0 && capRest.size() >= 4 && (r.starts_with("es") || r.starts_with("en"))) {
     dropLink(2);
-  } else if (found == 0 && capRest.size() >= 4 && (r.starts_with('s') || r.starts_with('n'))) {
+  } else if (found == 0 && capRest.size() >= 4 && (r.starts_with('s') || r.starts_with('n') || r.starts_with('e'))) {
+    // -e- links a plural-like first part too (Hundebesitzer, Pferdestall).
     dropLink(1);
   } else if (r.starts_with("es") && LookupInSlot(dicts.DictSet, r, S.dictNo, results) == 1) {
     dropLink(2);
@@ -196,6 +197,49 @@ void EndCompound(AnalysisState& S) {
   }
 }
 
+// A compound whose first part is a noun in -e that drops it (Schulhof,
+// Kontrollleuchte, Grenzkontrolle): the word is read again with the e, so
+// that the noun heads the split. The longest first part first; only where
+// a headword begins the rest too, so that a name stays a name, and inside a
+// sentence.
+bool RestoreDroppedE(AnalysisState& S) {
+  MorphologyContext& cx = S.cx;
+  Dictionaries& dicts = cx.dictionaries;
+  // The look-up may have tried it in small letters already. Not at a
+  // sentence's start, where a verb is capitalised too (Entkalken Sie ...).
+  if (S.cx.sentence.WordCount == 0 || S.normWords[1].empty() || !IsGermanUpper(S.normWords[1][1]) ||
+      S.word.size() < 7 || S.word.size() >= 40)
+    return false;
+  WorkWord word = S.word;
+  word[1] = UpCaseGerman(word[1]);
+  const std::string_view w = word.view();
+  std::uint32_t results[kLookupResults];
+  for (std::size_t i = w.size() - 3; i >= 3; --i) {
+    if (!IsGermanLower(w[i]) || w[i - 1] == 'e' || !IsGermanLower(w[i - 1])) continue;
+    WorkWord rest;
+    rest.assign(w.substr(i));
+    rest[1] = UpCaseGerman(rest[1]);
+    const std::uint8_t restFound = LookupInSlot(dicts.DictSet, rest.view(), S.dictNo, results);
+    bool restCovered = false;
+    for (std::uint8_t k = 0; k < restFound && k < kLookupResults; ++k) {
+      const std::size_t covered = results[k] >> 24;
+      restCovered = restCovered || (covered >= 3 && covered + 3 >= rest.size());
+    }
+    if (!restCovered) continue;
+    WorkWord probe;
+    probe.assign(w.substr(0, i));
+    probe += 'e';
+    probe += w.substr(i);
+    const std::uint8_t n = LookupInSlot(dicts.DictSet, probe.view(), S.dictNo, results);
+    for (std::uint8_t k = 0; k < n && k < kLookupResults; ++k) {
+      if ((results[k] >> 24) != i + 1) continue;
+      S.word = probe;
+      return true;
+    }
+  }
+  return false;
+}
+
 void Attempt(AnalysisState& S) {
   MorphologyContext& cx = S.cx;
   Dictionaries& dicts = cx.dictionaries;
@@ -237,6 +281,7 @@ void Attempt(AnalysisState& S) {
     return;
   }
   if ((n == 0 || (!S.singleHit && !S.phraseHit)) && S.firstTry) {
+    if (S.readingCounter == 0 && RestoreDroppedE(S)) return;
     if (!SplitSeparablePrefix(S)) {
       if (S.word.view().starts_with("ge")) {
         lookup.GeStripped[1] = 1;

@@ -44,6 +44,8 @@ std::string FixtureSource() {
          "+ voll [a] = горсть [n 3]\n"
          "+ zu [d] = навстречу [d]\n"
          "Arbeit [n 3] = работа [n 3]\n"
+         "Schule [n 3] = школа [n 3]\n"
+         "Hund [n 1] = собака [n 3]\n"
          "Amt [n 4] = ведомство [n 4]\n"
          "Sport [n 1] = спорт [n 1]\n"
          "Boot [n 4] = лодка [n 3]\n"
@@ -333,6 +335,16 @@ TEST_F(GermanAnalysisTest, CompoundParts) {
       // A linking "s" that starts no word is dropped.
       {{"Arbeitsamt"}, 1, "src=Wort n n Wort", "src=Arbeitsamt base=Amt wc=D n n ведомство c30=4 c32=4\n",
        "src=Wort n n Wort\ncap=1 src=Arbeitsamt base=Arbeit wc=d n n работа c30=3 c32=3 f=23\n"},
+      // A first part in -e that drops it, read with the e.
+      {{"Schulamt"}, 1, "src=Wort n n Wort", "src=Schulamt base=Amt wc=D n n ведомство c30=4 c32=4\n",
+       "src=Wort n n Wort\ncap=1 src=Schulamt base=Schule wc=d n n школа c30=3 c32=3 f=23\n"},
+      // -e- links a first part as -s- does.
+      {{"Hundetür"}, 1, "src=Wort n n Wort", "src=Hundetür base=Tür wc=D n n дверь c30=3 c32=3\n",
+       "src=Wort n n Wort\ncap=1 src=Hundetür base=Hund wc=d n n собака c30=3 c32=1 f=21\n"},
+      // Nor at a sentence's start, where a verb is capitalised too.
+      {{"Schulamt"}, 1, "", "span=0\n", nullptr},
+      // A rest no headword begins: no e is restored.
+      {{"Schulxyzq"}, 1, "src=Wort n n Wort", "span=0\n", nullptr},
       // A rest that is no word: the split fails and nothing is found.
       {{"Hausxyz"}, 1, "src=Wort n n Wort", "span=0 base=Haus wc=d n n дом c30=1 c32=4 k1=м1 k2=п1 f=24\n", nullptr},
   });
