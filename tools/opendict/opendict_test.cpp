@@ -755,6 +755,45 @@ TEST(RussianWordTest, AVerbWhosePastHasAnotherStem) {
   EXPECT_EQ(same.a[0].endings[3], "ел");
 }
 
+// A verb of two conjugations in one lexeme (болеть: болеет, be ill, and
+// болит, hurt): the stem shrinks so that the second spellings are endings
+// of it; not below three letters (тыкать, тычет keeps тыка), and only after
+// a stem's theme vowel.
+TEST(RussianWordTest, SecondSpellingsOfAShorterStem) {
+  const auto code = [](const std::string& lemma, const std::string& stem,
+                       const std::vector<std::pair<std::string, std::string>>& persons) {
+    std::vector<std::pair<std::string, std::string>> forms = {{lemma.substr(stem.size()), "INFN,impf,intr"}};
+    for (const auto& [suffix, person] : persons) forms.push_back({suffix, "VERB,impf,intr " + person + ",pres,indc"});
+    for (const auto& [suffix, form] : std::vector<std::pair<std::string, std::string>>{
+             {"л", "masc,sing"}, {"ли", "plur"}, {"ла", "femn,sing"}, {"ло", "neut,sing"}})
+      forms.push_back({forms[0].first.substr(0, forms[0].first.size() - std::string("ть").size()) + suffix,
+                       "VERB,impf,intr " + form + ",past,indc"});
+    FakeLexicon lx;
+    lx.Add(lemma, stem, forms);
+    return CodeRussianWord(lx, lemma, 'v');
+  };
+  const RussianWord hurt = code("болеть", "бол",
+                                {{"еют", "plur,3per"}, {"ят", "plur,3per"}, {"еет", "sing,3per"}, {"ит", "sing,3per"}});
+  ASSERT_EQ(hurt.pos, 'v');
+  EXPECT_EQ(hurt.stem, "бол");
+  ASSERT_EQ(hurt.a.size(), 1u);
+  EXPECT_EQ(hurt.a[0].endings[2], "еет");
+  const std::vector<std::pair<int, std::string>> seconds = {{1, "ят"}, {2, "ит"}};
+  EXPECT_EQ(hurt.a[0].seconds, seconds);
+
+  const RussianWord poke = code("тыкать", "ты",
+                                {{"кают", "plur,3per"}, {"чут", "plur,3per"}, {"кает", "sing,3per"}, {"чет", "sing,3per"}});
+  ASSERT_EQ(poke.pos, 'v');
+  EXPECT_EQ(poke.stem, "тыка");
+  EXPECT_TRUE(poke.a[0].seconds.empty());
+
+  // A stem in a consonant keeps it (поднять: подн-, beside подымет).
+  const RussianWord lift = code("поднять", "под",
+                                {{"нимут", "plur,3per"}, {"ымут", "plur,3per"}, {"нимет", "sing,3per"}, {"ымет", "sing,3per"}});
+  ASSERT_EQ(lift.pos, 'v');
+  EXPECT_EQ(lift.stem, "подн");
+}
+
 // Two nouns spelt alike, the captive (animate) listed before the language.
 struct HomonymLexicon : RussianLexicon {
   RuParadigm animate, inanimate;

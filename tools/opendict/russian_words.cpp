@@ -278,14 +278,11 @@ bool CodeAdjective(const RuLexeme& lx, RussianWord& w) {
   return true;
 }
 
-bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem) {
+// A verb's forms in the rows of group 4а: infinitive, third persons, past,
+// first and second persons.
+Draft VerbDraft(const RuLexeme& lx, const char* tense) {
   const RuParadigm& p = *lx.paradigm;
-  const Grams& g0 = p.forms[0].grammemes;
   const std::u32string stem = Decode(lx.stem);
-  w.perfective = Has(g0, "perf");
-  w.both_aspects = w.perfective && FindForm(p, {"VERB", "impf", "pres"}) != nullptr;
-  w.transitive = Has(g0, "tran");
-  const char* tense = w.perfective ? "futr" : "pres";
   Draft v{"4а", '0', {}, {}};
   Put(v, 0, stem, &p.forms[0]);
   Fill(v, 1, stem, p, {"VERB", "plur", "3per", tense}, {"impr"});
@@ -298,6 +295,38 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem)
   Fill(v, 8, stem, p, {"VERB", "plur", "1per", tense}, {"impr", "incl"});
   Fill(v, 9, stem, p, {"VERB", "sing", "2per", tense}, {"impr"});
   Fill(v, 10, stem, p, {"VERB", "plur", "2per", tense}, {"impr"});
+  return v;
+}
+
+// A verb's second spellings of a shorter stem (болеть: болеет, be ill, and
+// болит, hurt) are read too, never built: the stem shrinks to what both
+// begin with, not below three letters (a stem of two, ты-кать, would stand
+// beside the pronoun).
+std::size_t ShrinkToSeconds(const Draft& v, std::size_t n) {
+  // Only a stem that ends in its theme vowel (боле-, двига-, хныка-: хнычет),
+  // where the consonant before it alternates; a stem in a consonant has a
+  // second spelling of another word's kind (поднять: подн-, подымет).
+  constexpr std::u32string_view kVowels = U"аеиоуыэюя";
+  if (n == 0 || n > v.forms[0].size() || kVowels.find(v.forms[0][n - 1]) == std::u32string_view::npos) return n;
+  std::size_t shrunk = n;
+  for (std::size_t k = 1; k < static_cast<std::size_t>(kForms); ++k) {
+    if (!v.present[k] || v.seconds[k].empty()) continue;
+    std::size_t i = 0;
+    while (i < shrunk && i < v.seconds[k].size() && v.seconds[k][i] == v.forms[0][i]) ++i;
+    if (i >= 3) shrunk = i;
+  }
+  return shrunk;
+}
+
+bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem) {
+  const RuParadigm& p = *lx.paradigm;
+  const Grams& g0 = p.forms[0].grammemes;
+  const std::u32string stem = Decode(lx.stem);
+  w.perfective = Has(g0, "perf");
+  w.both_aspects = w.perfective && FindForm(p, {"VERB", "impf", "pres"}) != nullptr;
+  w.transitive = Has(g0, "tran");
+  const char* tense = w.perfective ? "futr" : "pres";
+  Draft v = VerbDraft(lx, tense);
   // The past and the third persons at least; impersonal verbs lack the rest.
   if (!v.present[1] || !v.present[2] || !v.present[3]) return false;
   // A past of another stem (идти, шёл) is left out where asked, as a noun's
@@ -327,7 +356,7 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem)
       if (particle) second.erase(second.size() - 2);
       else second.clear();
     }
-    const std::size_t n = CommonPrefix({&bare});
+    const std::size_t n = ShrinkToSeconds(bare, CommonPrefix({&bare}));
     if (n == 0) return false;
     v.group = "4б";
     w.stem = PlainYo(Encode(std::u32string_view(bare.forms[0]).substr(0, n)));
@@ -355,6 +384,7 @@ bool CodeVerb(const RuLexeme& lx, RussianWord& w, OtherStemPast pastOfOtherStem)
   }
   if (!with_extra) n = n_alone;
   if (n == 0) return false;
+  n = ShrinkToSeconds(v, n);
   w.passive = with_extra && extra.present[3];
   w.stem = PlainYo(Encode(std::u32string_view(v.forms[0]).substr(0, n)));
   w.a = {RowOf(v, n)};
