@@ -3107,6 +3107,19 @@ TEST(ParticleVerbsTest, TheVerbWithoutItsParticleTranslates) {
                                                                     {"nachkühlen", {"охлаждать"}}}));
 }
 
+// A particle that only adds to its verb's sense (mit, nach, weiter, zurück)
+// needs the German lexicon alone; another (um) a third language too.
+TEST(ParticleVerbsTest, AParticleThatAddsOnlyNeedsTheLexiconAlone) {
+  std::vector<DictdEntry> entries = {Pair("laden", "v", "", {"грузить"}), Pair("tanken", "v", "", {"заправляться"})};
+  const Json verbs = ParseOrDie(R"({"laden":{},"tanken":{},"nachtanken":{"hasPrefix":true},
+      "mitladen":{"hasPrefix":true},"umladen":{"hasPrefix":true}})");
+  const std::size_t before = entries.size();
+  EXPECT_EQ(AddParticleVerbs(entries, verbs, {}), 2);
+  std::set<std::string> added;
+  for (std::size_t i = before; i < entries.size(); ++i) added.insert(entries[i].headword);
+  EXPECT_EQ(added, (std::set<std::string>{"mitladen", "nachtanken"}));
+}
+
 // Where two third languages lead from a particle verb to a Russian verb and
 // none to its verb's translations, the particle makes another verb: those
 // verbs stand for the guess (ankündigen: объявлять, not kündigen's

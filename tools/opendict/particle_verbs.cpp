@@ -98,9 +98,17 @@ int AddParticleVerbs(std::vector<DictdEntry>& entries, const Json& verbs,
     const std::string key = GermanKey(e.headword);
     ++groups[key.substr(SeparableParticle(key, bases).size())];
   }
+  // A particle that adds to its verb's sense what Russian leaves to the
+  // words around it (mitliefern: доставлять вместе, nachfüllen: доливать,
+  // weiterlesen, zurückfahren): the German lexicon alone suffices.
+  const auto adds_only = [&](const std::string& infinitive) {
+    const std::string particle = SeparableParticle(infinitive, bases);
+    return particle == "mit" || particle == "nach" || particle == "weiter" || particle == "zurück";
+  };
   std::vector<std::pair<int, std::string>> order;
   for (const auto& [infinitive, sources] : wanted) {
-    if (sources >= kMinParticleVerbSources) order.emplace_back(-sources, infinitive);
+    if (sources >= kMinParticleVerbSources || (carried_only.count(infinitive) == 0 && adds_only(infinitive)))
+      order.emplace_back(-sources, infinitive);
   }
   std::sort(order.begin(), order.end());
   std::vector<DictdEntry> added;

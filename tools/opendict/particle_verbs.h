@@ -33,8 +33,8 @@ inline constexpr int kMinParticleVerbSources = 2;
 // `carried` lists (third languages' German words) that the German lexicon
 // lacks, that is no verb headword of `entries` but by agreement and whose
 // rest after a separable particle is one: the rest's translations, marked
-// from_base; those at least kMinParticleVerbSources carry, the more
-// carried first, while the rest's groups are fewer than kMaxVerbGroups.
+// from_base; those at least kMinParticleVerbSources carry (the German
+// lexicon alone for mit-, nach-, weiter-, zurück-), the more carried first, while the rest's groups are fewer than kMaxVerbGroups.
 // With `agreement`, where third languages lead from the particle verb to
 // Russian words but to none of the rest's, the particle makes another verb
 // (ankündigen is no kündigen: увольнять): the Russian verbs two of them lead
