@@ -69,6 +69,48 @@ bool IsDashOrComma(std::string_view s) { return s == "," || s == "-" || s == "\x
 
 enum class Walk { kFound, kOtherSubject, kNone };
 
+// Word w's verb member, if it has one.
+const TReadingEntry* VerbMemberOf(Sentence& sn, int w) {
+  for (int e = 1; e <= kMaxEntries; ++e)
+    if (IsVerbSubclass(sn, w, e)) return WordEntry(sn, w, e);
+  return nullptr;
+}
+
+// A noun's reading in the nominative that a third-person verb's pair agrees
+// with: the gender of a past, the number of a present or future.
+bool AgreesAsSubject(const FeaturePair& verb, const TReadingEntry& noun) {
+  for (int k = 1; k <= noun.FeatureCount && k <= kMaxFeaturePairs; ++k) {
+    const FeaturePair& p = noun.Pair(k);
+    if (!p.CaseIs(Case::Nominative)) continue;
+    if (verb.PersonIs(Person::None) && p.Gender() == verb.Gender()) return true;
+    if (verb.PersonIs(Person::Third) && p.GenderIs(Gender::Plural) == verb.NumberIs(Number::Plural)) return true;
+  }
+  return false;
+}
+
+bool MayBeAccusative(const TReadingEntry& noun) {
+  for (int k = 1; k <= noun.FeatureCount && k <= kMaxFeaturePairs; ++k)
+    if (noun.Pair(k).CaseIs(Case::Accusative)) return true;
+  return false;
+}
+
+// After verb w, before its clause ends, a noun in the nominative that agrees
+// with it: its own subject, which Russian put after it (Когда я вошёл,
+// залаяла собака: not ich). Where the verb takes an object, a noun that may
+// be its accusative proves nothing (..., открыла дверь).
+bool SubjectNounAfterVerb(Sentence& sn, int w) {
+  const TReadingEntry* verb = VerbMemberOf(sn, w);
+  if (verb == nullptr || verb->FeatureCount < 1) return false;
+  const bool transitive = verb->ObjectKind() == VerbObject::Transitive;
+  for (int x = w + 1; x <= sn.WordCount; ++x) {
+    if (EndsClause(sn, x, kClauseBoundary | ClauseEnd::Punctuation)) return false;
+    const TReadingEntry* noun = WordEntry(sn, x, 1);
+    if (noun == nullptr || noun->SubclassCode != "n") continue;
+    if (AgreesAsSubject(verb->Pair(1), *noun) && !(transitive && MayBeAccusative(*noun))) return true;
+  }
+  return false;
+}
+
 // Word w stands in a relative clause: который opens the stretch from the
 // comma before it (Человек, которого я видел, ушёл: я is not ушёл's subject).
 bool InRelativeClause(Sentence& sn, int w) {
@@ -89,7 +131,8 @@ bool IsNominativeNoun(const TReadingEntry* e) {
 // verb stands in the verb's own clause: the walk ends at an entry of class
 // "2", at another subject pronoun (Она верила в меня больше, чем я: not
 // ich), backwards at a comma once a noun in the nominative stood between it
-// and the verb (Я смотрел телевизор, а брат читал: not ich), and forwards
+// and the verb (Я смотрел телевизор, а брат читал: not ich) or one after
+// the verb agrees with it (Когда я вошёл, залаяла собака), and forwards
 // also at a comma, a dash or a conjunction, after which a new clause starts.
 Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, bool forward) {
   SentenceCursor pos{start, 1};
@@ -103,7 +146,7 @@ Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, boo
     if (!pronoun.empty() && word == pronoun)
       return !forward && crossedComma && InRelativeClause(sn, w) ? Walk::kNone : Walk::kFound;
     if (!forward && FirstReadingOf(sn, w) != nullptr && FirstReadingOf(sn, w)->SourceText.view() == ",") {
-      if (ownSubject) return Walk::kNone;
+      if (ownSubject || (!crossedComma && SubjectNounAfterVerb(sn, start + 1))) return Walk::kNone;
       crossedComma = true;
     }
     if (IsSubjectPronoun(word.view())) return Walk::kOtherSubject;
@@ -115,6 +158,14 @@ Walk PronounWalk(Sentence& sn, std::int16_t start, std::string_view pronoun, boo
     }
   } while (forward ? pos.Next(sn, Members::Target) : pos.Prev(sn, Members::Target));
   return Walk::kNone;
+}
+
+// A past in the neuter has no person for its subject (Оказалось, что ...:
+// es hat sich herausgestellt, whatever я stands before it).
+bool NeuterPast(Sentence& sn, int w) {
+  const TReadingEntry* verb = VerbMemberOf(sn, w);
+  return verb != nullptr && verb->FeatureCount >= 1 && verb->Pair(1).PersonIs(Person::None) &&
+         verb->Pair(1).GenderIs(Gender::Neuter);
 }
 
 }  // namespace
@@ -158,6 +209,7 @@ std::uint8_t FindClauseBoundary(Sentence& sn, std::uint8_t a, std::uint8_t b) {
 
 bool FindRussianSubjectPronoun(Sentence& sn, int kind, std::uint8_t a) {
   std::string_view pronoun = PronounOfKind(kind);
+  if (InSentence(sn, a) && NeuterPast(sn, a)) return false;
   Walk before = Walk::kNone;
   if (a > 1 && a - 1 <= sn.WordCount)
     before = PronounWalk(sn, static_cast<std::int16_t>(a - 1), pronoun, false);

@@ -113,6 +113,29 @@ TEST_F(SentenceSearchesTest, SubjectPronoun) {
        "src=я n n ich f=11\nsrc=, , , ,\nsrc=как c c wie\nsrc=врач n n Arzt f=11\nsrc=, , , ,\n"
        "src=работаю v v arbeite\nsrc=. . . .\n",
        kPronounYa, 6, true},
+      {"я in an opening clause, the verb after the comma with a subject noun of its own after it",
+       "src=когда 2 2 als\nsrc=я n n ich f=11\nsrc=вошёл v v trat f=01\nsrc=, , , ,\n"
+       "src=залаяла v v bellte f=03\nsrc=собака n n Hund f=13\nsrc=. . . .\n",
+       kPronounYa, 5, false},
+      {"a present verb and a plural noun after it",
+       "src=пока 2 2 während\nsrc=ты n n du f=17\nsrc=спишь v v schläfst f=21\nsrc=, , , ,\n"
+       "src=приходят v v kommen f=32\nsrc=гости n n Gäste f=12\nsrc=. . . .\n",
+       kPronounTy, 5, false},
+      {"a noun after the verb that does not agree with it is no subject",
+       "src=когда 2 2 als\nsrc=я n n ich f=11\nsrc=вошёл v v trat f=01\nsrc=, , , ,\n"
+       "src=увидел v v sah f=01\nsrc=маму n n Mama f=13\nsrc=. . . .\n",
+       kPronounYa, 5, true},
+      {"a transitive verb's noun that may be its accusative is no subject",
+       "src=когда 2 2 als\nsrc=я n n ich f=11\nsrc=вернулась v v kam f=03\nsrc=, , , ,\n"
+       "src=открыла v v öffnete f=03 iv=t\nsrc=дверь n n Tür f=13,43\nsrc=. . . .\n",
+       kPronounYa, 5, true},
+      {"a noun after the clause's comma is another clause's",
+       "src=я n n ich f=11\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\n"
+       "src=пришёл v v kam f=01\nsrc=, , , ,\nsrc=брат n n Bruder f=11\nsrc=. . . .\n",
+       kPronounYa, 5, true},
+      {"a neuter past has no person", "src=я n n ich f=11\nsrc=ждал v v wartete f=01\nsrc=, , , ,\n"
+       "src=оказалось v v erwies f=04\nsrc=. . . .\n",
+       kPronounYa, 4, false},
       {"я before, an adverb between commas", "src=я n n ich\nsrc=, , , ,\nsrc=конечно d d natürlich\nsrc=, , , ,\n"
        "src=пришёл v v kam\nsrc=. . . .\n",
        kPronounYa, 5, true},
