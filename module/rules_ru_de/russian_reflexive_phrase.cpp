@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "module/grammar/rule_names_ru_de.h"
 #include "module/grammar/sentence.h"
+#include "module/model/word_forms.h"
 #include "module/morphology/german_verb_forms.h"
 #include "module/rules_ru_de/function_words.h"
 #include "module/rules_ru_de/russian_rule_helpers.h"
@@ -10,6 +12,7 @@
 namespace mireld {
 
 using namespace rules_ru::words;
+namespace lexicon = ru_de::lexicon;
 
 namespace {
 
@@ -31,6 +34,19 @@ void SichForSebyaInPhrase(Sentence& sn) {
       TReadingEntry* e = EntryAt(r, 1);
       if (e == nullptr || !SubclassIs(e, WordClass::Verb)) continue;
       if (e->InflVariant == 0 || e->InflVariant == kActiveForm) e->InflVariant = kSichForm;
+    }
+  }
+}
+
+void SichForReflexiveVerbOfPhrase(Sentence& sn) {
+  for (int w = 1; w <= sn.WordCount; ++w) {
+    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
+      if (r->WordSpan < 2) continue;
+      TReadingEntry* e = EntryAt(r, 1);
+      if (e == nullptr || !SubclassIs(e, WordClass::Verb) || !(e->InflVariant == 0 || e->InflVariant == kActiveForm))
+        continue;
+      if (lexicon::kGermanReflexiveVerbs.Contains(NormalizeGermanForm(sn, w, e->Form.view()).view()))
+        e->InflVariant = kSichForm;
     }
   }
 }

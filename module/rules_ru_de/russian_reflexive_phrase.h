@@ -11,4 +11,9 @@ namespace mireld {
 // verb's sich, unless the dictionary marked the verb otherwise (a passive).
 void SichForSebyaInPhrase(Sentence& sn);
 
+// A verb phrase of the dictionary whose German verb the lexicon's
+// german_reflexive_verbs lists takes its sich too, which the dictionary does
+// not mark (просить прощения: sich entschuldigen).
+void SichForReflexiveVerbOfPhrase(Sentence& sn);
+
 }  // namespace mireld

@@ -34,5 +34,25 @@ TEST_F(RussianReflexivePhraseTest, SichForSebyaInPhrase) {
       testkit::Direction::RussianToGerman, &SichForSebyaInPhrase);
 }
 
+// The German verb of a verb phrase that the lexicon's
+// german_reflexive_verbs lists (entschuldigen) takes its sich.
+TEST_F(RussianReflexivePhraseTest, SichForReflexiveVerbOfPhrase) {
+  RunPass(
+      {
+          {"прошу прощения: sich entschuldigen",
+           "span=2 src=\"прошу прощения\" v v entschuldig f=11\nsrc=за p p für c30=4\n. . .\n",
+           "span=2 src=\"прошу прощения\" v v entschuldig iv=s f=11\nsrc=за p p für c30=4\n. . .\n"},
+          {"a phrase of a verb the list lacks stays plain",
+           "span=2 src=\"принял участие\" v v teilnehm f=01\n. . .\n",
+           "span=2 src=\"принял участие\" v v teilnehm f=01\n. . .\n"},
+          {"the verb alone is no phrase", "src=извиняю v v entschuldig f=11\n. . .\n",
+           "src=извиняю v v entschuldig f=11\n. . .\n"},
+          {"a passive the dictionary gave stays",
+           "span=2 src=\"прошу прощения\" v v entschuldig iv=p f=11\n. . .\n",
+           "span=2 src=\"прошу прощения\" v v entschuldig iv=p f=11\n. . .\n"},
+      },
+      testkit::Direction::RussianToGerman, &SichForReflexiveVerbOfPhrase);
+}
+
 }  // namespace
 }  // namespace mireld

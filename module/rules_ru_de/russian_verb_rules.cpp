@@ -493,6 +493,7 @@ constexpr ru_de::ConstructionStep kVerbRuleSteps[] = {
     {PassiveOfThingDone},
     {ReflexiveNotPassive},
     {SichForSebyaInPhrase},
+    {SichForReflexiveVerbOfPhrase},
     {OneNegation, {.words = kNeWords}},
     {PoliteQuestionWithoutNe, {.words = kNeWords}},
     {LetUsPresent, {.words = kLetUsWords}},
