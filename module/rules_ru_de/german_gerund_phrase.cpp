@@ -74,6 +74,8 @@ void OhneZuHabenForNegatedPastGerund(Sentence& sn, int ne, int w) {
 
 }  // namespace
 
+bool IsGerundWord(Sentence& sn, int w) { return GerundAt(sn, w) != Gerund::kNone; }
+
 void GerundLastInItsPhrase(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     const Gerund kind = GerundAt(sn, w);

@@ -16,4 +16,7 @@ namespace mireld {
 // the gerund zu + its infinitive.
 void GerundLastInItsPhrase(Sentence& sn);
 
+// Word w is such a gerund.
+bool IsGerundWord(Sentence& sn, int w);
+
 }  // namespace mireld

@@ -34,6 +34,7 @@
 #include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/german_future_being.h"
 #include "module/rules_ru_de/german_gerund_phrase.h"
+#include "module/rules_ru_de/german_separable_prefix.h"
 #include "module/rules_ru_de/german_participle_clause.h"
 #include "module/rules_ru_de/german_place_names.h"
 #include "module/rules_ru_de/german_such_a.h"
@@ -1873,6 +1874,8 @@ void BuildGermanSentence(Sentence& sn) {
   ContractPrepositionWithArticle(sn);
   // After the clause order, which keeps the verb second after the phrase.
   GerundLastInItsPhrase(sn);
+  // After every step that makes a clause after a comma.
+  PrefixBeforeFollowingClause(sn);
   // Last: the copula steps strip the endings of predicates first.
   AdjectiveStemBeforeEnding(sn);
 }
