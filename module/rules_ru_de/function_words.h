@@ -678,6 +678,9 @@ inline constexpr std::pair<std::string_view, std::string_view> kHabenForSein[] =
     {"ist", "hat"},    {"bin", "habe"},      {"bist", "hast"},     {"sind", "haben"},
     {"seid", "habt"},  {"war", "hatte"},     {"warst", "hattest"}, {"waren", "hatten"},
     {"wart", "hattet"}, {"sein", "haben"}};
+// Conjunctions that govern the zu-infinitive of their own clause (um ... zu
+// kommen): no verb before them governs it.
+inline constexpr std::string_view kInfinitiveConjunctions[] = {kUm, kOhne};
 // A participle II ends in -t (gebaut) or -en (geschrieben).
 inline constexpr std::string_view kWeakParticipleEnding = "t";
 inline constexpr std::string_view kStrongParticipleEnding = "en";

@@ -344,6 +344,22 @@ int BeAuxiliaryOf(Sentence& sn, TReading* r, int w, int e) {
   return PrecedingBeAuxiliary(sn, w);
 }
 
+// The finite verb at `finite` before word w, unless um or ohne between them
+// opens w's own clause and governs its infinitive (Sie ist gegangen, um sich
+// umzuziehen; not a bare infinitive after gehen).
+int OwnFiniteVerb(Sentence& sn, int finite, int w) {
+  for (int x = finite + 1; finite != 0 && x < w; ++x) {
+    const TReadingEntry* m = WordEntry(sn, x, 1);
+    if (m == nullptr || !ClassIs(m, WordClass::Subordinator)) continue;
+    // Its first word: the clause's sich may follow it (um sich).
+    const std::string_view f = m->Form.view();
+    const std::string_view first = f.substr(0, f.find(' '));
+    for (std::string_view c : kInfinitiveConjunctions)
+      if (first == c) return 0;
+  }
+  return finite;
+}
+
 // Member e of word w in the clause ending at `end`: zu before an infinitive,
 // the infinitive or participle to the clause end, a composed form split,
 // "nicht" placed.
@@ -355,7 +371,7 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
   const bool isW = SubclassIs(m, WordClass::ReflexiveVerb);
   if ((!SubclassIs(m, WordClass::Verb) && !isS && !isW) || r->Mark() == WordMark::Settled) return;
   const bool noPerson = HasNoPerson(*m);
-  const int finite = PrecedingFiniteVerb(sn, w);
+  const int finite = OwnFiniteVerb(sn, PrecedingFiniteVerb(sn, w), w);
   // After a verb of going the infinitive stays bare, as after lernen.
   const int lernen = noPerson && GoesToDoBare(sn, finite) ? finite : FindPrecedingBareInfinitiveGovernor(sn, w);
   const bool governed = noPerson && finite != 0;
@@ -368,7 +384,8 @@ void ReorderVerbMember(Sentence& sn, int w, int e, int end, int& inserted) {
     // With an infinitive to follow, "nicht" waits for it (ich will das
     // Buch nicht lesen).
     const int next = FindNextVerbWord(sn, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(end));
-    if (NegationBefore(sn, w) && !(next != 0 && VerbEntryHasNoPerson(sn, next)))
+    // An infinitive's nicht stays before it (um nicht zu spät zu kommen).
+    if (!noPerson && NegationBefore(sn, w) && !(next != 0 && VerbEntryHasNoPerson(sn, next)))
       MoveWordRight(sn, static_cast<std::int16_t>(NegationPlaceAfter(sn, w, end)), static_cast<std::int16_t>(w - 1));
     return;
   }

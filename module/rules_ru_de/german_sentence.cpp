@@ -1687,6 +1687,23 @@ void ReflexiveAfterSubjectInVerbLastClause(Sentence& sn, int start, int verb, in
   }
 }
 
+// An infinitive clause has no subject: its verb's reflexive pronoun goes
+// right after the word that opens it (um sich mit dem Netz zu verbinden, not
+// um mit dem Netz zu verbinden sich).
+void ReflexiveAfterInfinitiveOpener(Sentence& sn, int start, int verb, int member) {
+  if (verb <= start || !ClassIs(WordEntry(sn, start, 1), WordClass::Subordinator)) return;
+  const FormString reflexive = TakeReflexiveOffVerb(sn, verb, member);
+  if (reflexive.empty()) return;
+  const int to = ReflexiveFitsAfter(sn, start, reflexive) ? start : verb;
+  for (TReading* r = FirstReadingOf(sn, to); r != nullptr; r = r->Next) {
+    const int k = to == verb ? MatchEntryByClass(r, member) : 1;
+    if (TReadingEntry* m = k == 0 ? nullptr : EntryAt(r, k)) {
+      m->Form += " ";
+      m->Form += reflexive;
+    }
+  }
+}
+
 // The finite verb a question's order put right before a subject pronoun
 // (Freust du dich?, Erinnerst du dich an mich?); 0 when there is none.
 int VerbBeforeSubjectPronoun(Sentence& sn, const ClausePlan& p) {
@@ -1703,11 +1720,13 @@ int PlaceFiniteVerb(Sentence& sn, const ClausePlan& p, int& inserted) {
   switch (p.type) {
     case ClauseType::Question: QuestionOrder(sn, p); return VerbBeforeSubjectPronoun(sn, p);
     case ClauseType::Main: return VerbAfterFirstField(sn, p);
+    case ClauseType::Infinitive:
+      ReflexiveAfterInfinitiveOpener(sn, p.start, p.found.verbWord, p.found.verbMember);
+      [[fallthrough]];
     case ClauseType::Subordinate:
     case ClauseType::Relative:
-      ReflexiveAfterSubjectInVerbLastClause(sn, p.start, p.found.verbWord, p.found.verbMember);
-      [[fallthrough]];
-    case ClauseType::Infinitive:
+      if (p.type != ClauseType::Infinitive)
+        ReflexiveAfterSubjectInVerbLastClause(sn, p.start, p.found.verbWord, p.found.verbMember);
       if (p.found.verbWord != 0)
         MoveVerbToClauseEnd(sn, p.next == 0 ? sn.WordCount : p.next - 1, p.found.verbWord, p.found.verbMember,
                             inserted);

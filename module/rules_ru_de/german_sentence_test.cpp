@@ -817,6 +817,38 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
   });
 }
 
+// The clause of um, ohne + an infinitive: um governs its zu-infinitive,
+// which takes its sich and its nicht with it.
+TEST_F(GermanSentenceTest, InfinitiveClauseOfUm) {
+  const std::string vor = std::to_string(SeparablePrefixes().Find("vor"));
+  struct Row {
+    const char* name;
+    std::string sentence;
+    const char* expected;
+  };
+  const std::vector<Row> rows = {
+      {"um: the reflexive infinitive's sich opens its clause, zu goes inside the separable verb",
+       "src=он n n er f=11\nsrc=работает v v arbeitet f=31\nsrc=, , , ,\nsrc=чтобы 2 2 um\n"
+       "src=подготовиться w w \"vorbereiten sich\" iv=s pi=" + vor + " f=00\nsrc=к p p auf c30=4\n"
+       "src=экзамену n n \"die Prüfung\" f=43\nsrc=. . . .\n",
+       "er arbeitet , um sich auf die Prüfung vorzubereiten ."},
+      {"um opening the sentence: its infinitive's не stays before it",
+       "src=чтобы 2 2 um\nsrc=не d d nicht\nsrc=забыть v v vergessen f=00\n"
+       "src=, , , ,\nsrc=он n n er f=11\nsrc=пишет v v schreibt f=31\nsrc=. . . .\n",
+       "um nicht zu vergessen , schreibt er ."},
+      {"um after a verb of going: its own zu-infinitive, not a bare one",
+       "src=она n n sie f=13\nsrc=пошла base=по wc=w v v \"ist gegangen\" f=03\nsrc=, , , ,\nsrc=чтобы 2 2 um\n"
+       "src=спать v v schlafen f=00\nsrc=. . . .\n",
+       "sie ist gegangen , um zu schlafen ."},
+  };
+  for (const Row& c : rows) {
+    SCOPED_TRACE(c.name);
+    Build(c.sentence.c_str(), Direction::RussianToGerman);
+    BuildGermanSentence(sn);
+    EXPECT_EQ(GermanWords(sn), testkit::German(c.expected));
+  }
+}
+
 // The comma before an infinitive that a linking verb's predicate governs
 // goes after the predicate, which stays in the main clause.
 TEST_F(GermanSentenceTest, CommaAfterTheLinkingVerbsPredicate) {
