@@ -536,6 +536,14 @@ inline bool IsObjectPronoun(std::string_view s) {
   return false;
 }
 
+// The oblique personal pronouns that stand alone as a verb's object, the
+// dative too (Я вас жду, Он помогает нам); German puts them first in the
+// middle field.
+inline constexpr std::string_view kObliquePersonalPronouns[] = {kMenya.view(), kMne.view(), kTebya.view(), kTebe.view(),
+                                                               kEgo.view(),   kEmu.view(), kEe.view(),    kEj.view(),
+                                                               kNas.view(),   kNam.view(), kVas.view(),   kVam.view(),
+                                                               kIh.view(),    kIm.view()};
+
 // Negative pronouns and adverbs (никто, ничего, никогда, никакой in every
 // form): with them German drops the nicht of не.
 inline bool IsNegativeWord(std::string_view s) {

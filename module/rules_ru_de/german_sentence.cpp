@@ -34,6 +34,7 @@
 #include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/german_future_being.h"
 #include "module/rules_ru_de/german_gerund_phrase.h"
+#include "module/rules_ru_de/german_pronoun_order.h"
 #include "module/rules_ru_de/german_separable_prefix.h"
 #include "module/rules_ru_de/german_participle_clause.h"
 #include "module/rules_ru_de/german_place_names.h"
@@ -1887,6 +1888,7 @@ void BuildGermanSentence(Sentence& sn) {
   HabenForShortFormOfHaving(sn);
   InstructionInfinitiveLast(sn);
   OrderClauses(sn);
+  ObjectPronounBeforeAdverbs(sn);
   PrepositionsBySense(sn);
   BisZuBeforeNounGroup(sn);
   ArticleBeforePlaceName(sn);
