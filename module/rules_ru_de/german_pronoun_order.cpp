@@ -61,7 +61,8 @@ bool OpensMiddleField(Sentence& sn, int w) {
 
 void ObjectPronounBeforeAdverbs(Sentence& sn) {
   for (int w = 3; w <= sn.WordCount; ++w) {
-    if (!IsObjectPronounWord(sn, w)) continue;
+    // Asked of every word: the classes first, the source text last.
+    if (!WordClassIs(sn, w - 1, 1, WordClass::Adverb) || !IsObjectPronounWord(sn, w)) continue;
     int a = w - 1;
     while (a >= 1 && IsPassedAdverb(sn, a)) --a;
     if (a == w - 1 || a < 1 || !OpensMiddleField(sn, a)) continue;

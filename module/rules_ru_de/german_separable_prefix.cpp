@@ -49,18 +49,16 @@ void MovePrefixToComma(Sentence& sn, int w, int x, std::string_view prefix) {
 }  // namespace
 
 void PrefixBeforeFollowingClause(Sentence& sn) {
+  // Most sentences end in a bare mark: nothing was written before it.
+  const TReadingEntry* mark = WordEntry(sn, sn.WordCount, 1);
+  if (mark == nullptr || mark->Form.size() < 2) return;
   for (int w = 1; w < sn.WordCount; ++w) {
     const TReadingEntry* verb = WordEntry(sn, w, 1);
     if (!WordClassIs(sn, w, 1, WordClass::Verb) && !WordClassIs(sn, w, 1, WordClass::ReflexiveVerb)) continue;
     const std::string_view prefix = SeparablePrefixOf(*verb);
-    if (prefix.empty() || verb->Form.view().starts_with(prefix)) continue;
-    for (int x = w + 1; x <= sn.WordCount; ++x) {
-      const TReadingEntry* m = WordEntry(sn, x, 1);
-      if (m != nullptr && IsPrefixedMark(m->Form.view(), prefix)) {
-        MovePrefixToComma(sn, w, x, prefix);
-        break;
-      }
-    }
+    if (prefix.empty() || verb->Form.view().starts_with(prefix) || !IsPrefixedMark(mark->Form.view(), prefix)) continue;
+    MovePrefixToComma(sn, w, sn.WordCount, prefix);
+    return;
   }
 }
 

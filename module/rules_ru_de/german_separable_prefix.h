@@ -10,7 +10,7 @@
 namespace mireld {
 
 // Synthesis puts the prefix of a verb with no later finite verb before the
-// sentence's last mark; the steps after it make the clauses that follow it
+// sentence's last mark (nach.); the steps after it make the clauses that follow it
 // (ob for ли, a relative clause for a participle, the copula). Where such a
 // clause opens after a comma between the verb and that mark, the prefix
 // moves before the comma.

@@ -27,25 +27,15 @@ bool SebyaAfterVerb(std::string_view source) {
 
 }  // namespace
 
-void SichForSebyaInPhrase(Sentence& sn) {
-  for (int w = 1; w <= sn.WordCount; ++w) {
-    for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
-      if (r->WordSpan < 2 || !SebyaAfterVerb(r->SourceText.view())) continue;
-      TReadingEntry* e = EntryAt(r, 1);
-      if (e == nullptr || !SubclassIs(e, WordClass::Verb)) continue;
-      if (e->InflVariant == 0 || e->InflVariant == kActiveForm) e->InflVariant = kSichForm;
-    }
-  }
-}
-
-void SichForReflexiveVerbOfPhrase(Sentence& sn) {
+void SichForVerbPhrase(Sentence& sn) {
   for (int w = 1; w <= sn.WordCount; ++w) {
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) {
       if (r->WordSpan < 2) continue;
       TReadingEntry* e = EntryAt(r, 1);
       if (e == nullptr || !SubclassIs(e, WordClass::Verb) || !(e->InflVariant == 0 || e->InflVariant == kActiveForm))
         continue;
-      if (lexicon::kGermanReflexiveVerbs.Contains(NormalizeGermanForm(sn, w, e->Form.view()).view()))
+      if (SebyaAfterVerb(r->SourceText.view()) ||
+          lexicon::kGermanReflexiveVerbs.Contains(NormalizeGermanForm(sn, w, e->Form.view()).view()))
         e->InflVariant = kSichForm;
     }
   }

@@ -7,13 +7,11 @@
 
 namespace mireld {
 
-// A reading that spans a verb and the себя right after it takes the German
-// verb's sich, unless the dictionary marked the verb otherwise (a passive).
-void SichForSebyaInPhrase(Sentence& sn);
-
-// A verb phrase of the dictionary whose German verb the lexicon's
-// german_reflexive_verbs lists takes its sich too, which the dictionary does
-// not mark (просить прощения: sich entschuldigen).
-void SichForReflexiveVerbOfPhrase(Sentence& sn);
+// A reading that spans a verb and the себя right after it, or a verb
+// phrase whose German verb the lexicon's german_reflexive_verbs lists
+// (просить прощения: sich entschuldigen, which the dictionary does not
+// mark), takes the German verb's sich, unless the dictionary marked the
+// verb otherwise (a passive).
+void SichForVerbPhrase(Sentence& sn);
 
 }  // namespace mireld

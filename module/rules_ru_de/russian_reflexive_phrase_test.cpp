@@ -31,7 +31,7 @@ TEST_F(RussianReflexivePhraseTest, SichForSebyaInPhrase) {
            "span=2 src=\"чувствую себя\" v v fühl iv=p f=11\n. . .\n",
            "span=2 src=\"чувствую себя\" v v fühl iv=p f=11\n. . .\n"},
       },
-      testkit::Direction::RussianToGerman, &SichForSebyaInPhrase);
+      testkit::Direction::RussianToGerman, &SichForVerbPhrase);
 }
 
 // The German verb of a verb phrase that the lexicon's
@@ -51,7 +51,7 @@ TEST_F(RussianReflexivePhraseTest, SichForReflexiveVerbOfPhrase) {
            "span=2 src=\"прошу прощения\" v v entschuldig iv=p f=11\n. . .\n",
            "span=2 src=\"прошу прощения\" v v entschuldig iv=p f=11\n. . .\n"},
       },
-      testkit::Direction::RussianToGerman, &SichForReflexiveVerbOfPhrase);
+      testkit::Direction::RussianToGerman, &SichForVerbPhrase);
 }
 
 }  // namespace
