@@ -365,6 +365,7 @@ struct BeWords {
   int count = 0;  // words of быть and negation that go
   bool past = false;
   bool negated = false;
+  bool future = false;
 };
 
 BeWords BeWordsAfter(Sentence& sn, int w) {
@@ -372,11 +373,18 @@ BeWords BeWordsAfter(Sentence& sn, int w) {
     return rules_ru::StartsWith(GetRussianSourceWord(sn, x).view(), kByl.view()) &&
            SubclassIs(WordEntry(sn, x, 1), WordClass::Verb);
   };
+  // будет, будут: у нас будет время → wir werden Zeit haben.
+  auto isBud = [&](int x) {
+    return rules_ru::StartsWith(GetRussianSourceWord(sn, x).view(), kBud.view()) &&
+           SubclassIs(WordEntry(sn, x, 1), WordClass::Verb) && !WordEntry(sn, x, 1)->Pair(1).PersonIs(Person::None);
+  };
   const platform::String255 next = GetRussianSourceWord(sn, w);
   if (next == kEst.view()) return {1, false, false};
   if (next == kNet.view()) return {1, false, true};
   if (isByl(w)) return {1, true, false};
   if (next == kNe.view() && isByl(w + 1)) return {2, true, true};
+  if (isBud(w)) return {1, false, false, true};
+  if (next == kNe.view() && isBud(w + 1)) return {2, false, true, true};
   return {};
 }
 
@@ -434,14 +442,15 @@ void ParkBeWord(Sentence& sn, int w, int end) {
 }
 
 // у at word u becomes the verb haben.
-void UBecomesHaben(Sentence& sn, int u, Person person, Number number, bool past) {
+void UBecomesHaben(Sentence& sn, int u, Person person, Number number, bool past, bool future) {
   KeepFirstReading(sn, u);
   FirstReadingOf(sn, u)->WordCode.clear();
   TReadingEntry* verb = WordEntry(sn, u, 1);
   verb->Form = kHabStem;
   verb->SetTargetClass(WordClass::Verb);
   verb->SetSourceClass(WordClass::Verb);
-  verb->SetSourceVerbAspect(Aspect::Imperfective);
+  // A perfective's present is German's future: ich werde haben.
+  verb->SetSourceVerbAspect(future ? Aspect::Perfective : Aspect::Imperfective);
   verb->Code30.clear();
   verb->InflKey0.clear();
   verb->InflKey1.clear();
@@ -463,7 +472,16 @@ bool UOpensClause(Sentence& sn, int u) {
   if (GetRussianSourceWord(sn, u) != kU.view() || !SubclassIs(WordEntry(sn, u, 1), WordClass::Preposition)) return false;
   int x = u - 1;
   if (x >= 1 && GetRussianSourceWord(sn, x) == kBy.view()) --x;
-  return x == 0 || SourceOf(sn, x) == "," || WordClassIs(sn, x, 1, WordClass::Subordinator);
+  // Adverbs opening the clause before it (Завтра у меня будет время,
+  // Сегодня у нас нет времени): the clause order puts haben second.
+  while (x >= 1 && FirstReadingOf(sn, x)->EntryCount == 1 && WordClassIs(sn, x, 1, WordClass::Adverb) &&
+         GetRussianSourceWord(sn, x) != kNe.view())
+    --x;
+  // A subordinator of two words (потому что, так как) reads as an adverb
+  // that German says as one.
+  // и, а, но open a clause of their own too (..., но у меня нет денег).
+  return x == 0 || SourceOf(sn, x) == "," || WordClassIs(sn, x, 1, WordClass::Subordinator) ||
+         ClassIs(WordEntry(sn, x, 1), WordClass::Subordinator) || WordClassIs(sn, x, 1, WordClass::Conjunction);
 }
 
 // What у X has without есть stands in the nominative. A feminine noun's
@@ -514,7 +532,7 @@ bool PossessiveHabenAt(Sentence& sn, int u, int end) {
     if (be.negated) RecaseWord(sn, w, Case::Genitive, Case::Accusative);
   }
   for (int k = 0; k < be.count; ++k) ParkBeWord(sn, nw + 1 + adverbs, end);
-  UBecomesHaben(sn, u, person, number, be.past);
+  UBecomesHaben(sn, u, person, number, be.past, be.future);
   // The possessor moves in front of haben: er hat, not hat er. A capital у
   // hands its capital on; the possessor keeps its own (у Вас: Sie).
   const std::uint8_t cap = SlotAt(sn, u).CapCode;

@@ -143,6 +143,17 @@ TEST_F(RussianConstructionRulesTest, PossessorWithUInAClause) {
        "src=у p p bei\nsrc=него n n er f=21\nsrc=есть d d ist\nsrc=дом n n Haus f=11\n. . .\n",
        "src=я n n ich f=11\nsrc=живу v v leb f=11\nsrc=у p p bei\nsrc=него n n er f=21\nsrc=, , , ,\n"
        "src=он n n er f=11\nsrc=у v v hab c32=0 pk=g f=31\nsrc=дом n n Haus f=41\nsrc=есть \\0 \\0 *\n. . .\n"},
+      {"after a subordinator of two words, read as an adverb German says as one",
+       "src=я n n ich f=11\nsrc=устал v v müd f=01\nsrc=, , , ,\nspan=2 src=\"потому что\" d 2 weil\nsrc=у p p bei\n"
+       "src=меня n n ich f=21,41\nsrc=не d d nicht\nsrc=было v v sei f=04\nsrc=времени n n Zeit f=24\n. . .\n",
+       "src=я n n ich f=11\nsrc=устал v v müd f=01\nsrc=, , , ,\nspan=2 src=\"потому что\" d 2 weil\n"
+       "src=я n n ich f=11,41\nsrc=у v v hab c32=0 pk=g f=01\nsrc=времени n n Zeit f=44\nsrc=не \\0 \\0 *\n"
+       "src=было \\0 \\0 * f=04\n. . .\n"},
+      {"after но, an adverb before у: будет is haben in the future, the perfective's present",
+       "src=я n n ich f=11\nsrc=устал v v müd f=01\nsrc=, , , ,\nsrc=но c c aber\nsrc=завтра d d morgen\n"
+       "src=у p p bei\nsrc=меня n n ich f=21,41\nsrc=будет v v werd f=31\nsrc=время n n Zeit f=14\n. . .\n",
+       "src=я n n ich f=11\nsrc=устал v v müd f=01\nsrc=, , , ,\nsrc=но c c aber\nsrc=завтра d d morgen\n"
+       "src=я n n ich f=11,41\nsrc=у v v hab c32=3 pk=g f=11\nsrc=время n n Zeit f=44\nsrc=будет \\0 \\0 * f=31\n. . .\n"},
       {"a verb in the clause after the comma's у: bei stays",
        "cap=1 src=Когда 2 2 wenn\nsrc=у p p bei\nsrc=меня n n ich f=21\nsrc=болит v v schmerz f=31\n"
        "src=голова n n Kopf f=11\nsrc=, , , ,\nsrc=я n n ich f=11\nsrc=сплю v v schlaf f=11\n. . .\n",
