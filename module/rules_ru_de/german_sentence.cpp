@@ -33,6 +33,7 @@
 #include "module/rules_ru_de/german_generation_support.h"
 #include "module/rules_ru_de/german_target_clause.h"
 #include "module/rules_ru_de/german_future_being.h"
+#include "module/rules_ru_de/german_addressee.h"
 #include "module/rules_ru_de/german_gerund_phrase.h"
 #include "module/rules_ru_de/german_pronoun_order.h"
 #include "module/rules_ru_de/german_separable_prefix.h"
@@ -383,6 +384,9 @@ ClausePronoun PronounForClauseVerb(Sentence& sn, int v, int comma) {
     // A composed form (hat vergessen) takes the pronoun's person after
     // (FitComposedFormToPronoun).
     const bool plural = GenderAt(sn, v, 1) == Gender::Plural;
+    // After thanks the one thanked did it: Благодарим, что выбрали нас →
+    // Wir danken, dass Sie uns gewählt haben.
+    if (plural && ThanksBeforeComma(sn, comma)) return {kPoliteSie, Gender::Plural};
     if (plural && main == Gender::FirstPersonPlural) return {kWir, main};
     if (plural && main == Gender::SecondPersonPlural) return {kIhr, main};
     if (!plural && main == Gender::FirstPersonSingular) return {kIch, main};

@@ -139,6 +139,17 @@ TEST_F(GermanSentenceTest, SubjectPronounInSubordinateClause) {
        "src=мы n n wir c30=2\nsrc=поняли v v verstanden f=02\nsrc=, , , ,\nsrc=что 2 2 dass\n"
        "src=опоздали w w \"haben verspätet sich\" f=02\nsrc=. . . .\n",
        "wir verstanden , dass wir uns verspätet haben ."},
+      {"a past plural after thanks: the one thanked, Sie",
+       "src=спасибо d d danke\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=пришли v v kamen f=02\nsrc=. . . .\n",
+       "danke , dass Sie kamen ."},
+      {"thanks by a phrase's last word, a subject мы before: still Sie",
+       "src=мы n n wir c30=6\nspan=2 src=\"очень благодарны\" d d \"sehr dankbar\"\nsrc=, , , ,\nsrc=что 2 2 dass\n"
+       "src=помогли v v halfen f=02\nsrc=. . . .\n",
+       "wir sehr dankbar , dass Sie halfen ."},
+      {"an apology is the speaker's: no Sie",
+       "src=извините v v entschuldigen f=22\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=опоздали v v kamen f=02\n"
+       "src=. . . .\n",
+       "entschuldigen , dass kamen ."},
       {"a neuter past with a word of state: the impersonal es, not the main clause's er",
        "src=он n n er c30=1\nsrc=сказал v v sagte f=01\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=было v v war f=04\n"
        "src=холодно d d kalt\nsrc=. . . .\n",
