@@ -1215,6 +1215,16 @@ void SupplyCopulas(Sentence& sn) {
   SupplyImpersonalCopula(sn);
 }
 
+// Word w says nothing but its first member's form: the others are unsaid.
+bool OnlyFirstMemberSaid(Sentence& sn, int w) {
+  const int count = EntryCountOf(sn, w);
+  for (int k = 2; k <= count; ++k) {
+    const TReadingEntry* m = WordEntry(sn, w, k);
+    if (m != nullptr && !m->Form.empty() && m->Form != kUnsaidForm) return false;
+  }
+  return true;
+}
+
 // A modal, the future's werden or lernen moved to the end of a subordinate
 // clause at `at`: its bare infinitive goes right before it and takes no zu
 // (dass sie nicht arbeiten will, wenn wir Mut haben werden).
@@ -1224,8 +1234,10 @@ void InfinitiveBeforeGoverningVerb(Sentence& sn, int at) {
   for (int w = from; w < at; ++w) {
     const TReadingEntry* m = WordEntry(sn, w, 1);
     if (!SubIsVerb(sn, w, 1) || !m->Pair(1).Personless()) continue;
-    // An infinitive with a separable part stays where it is, without zu.
-    const bool moves = EntryCountOf(sn, w) == 1;
+    // An infinitive with a separable part stays where it is, without zu; a
+    // member that says nothing (a governed preposition's slot) parts nothing
+    // (dass er ein neues Auto kaufen kann).
+    const bool moves = OnlyFirstMemberSaid(sn, w);
     for (TReading* r = FirstReadingOf(sn, w); r != nullptr; r = r->Next) r->SetMark(moves ? WordMark::Settled : WordMark::Handled);
     if (!moves) return;
     if (w < at - 1) MoveWordRight(sn, static_cast<std::int16_t>(at), static_cast<std::int16_t>(w));

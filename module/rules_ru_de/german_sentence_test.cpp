@@ -750,6 +750,11 @@ TEST_F(GermanSentenceTest, ClauseOrder) {
        "src=думаю v v denke f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=она n n sie f=11\nsrc=не d d nicht\n"
        "src=хочет ec2=1 v v will vk=m f=31 ; p \"\" *\nsrc=работать v v arbeiten f=00\nsrc=. . . .\n",
        "Ich denke , dass sie nicht arbeiten will ."},
+      {"the modal's infinitive goes before it over its object; a governed preposition's empty slot parts nothing",
+       "src=знаю v v weiß f=11\nsrc=, , , ,\nsrc=что 2 2 dass\nsrc=он n n er f=11\n"
+       "src=может v v kann vk=m f=31\nsrc=купить v v kaufen f=00 ; p \"\" *\nsrc=машину n n \"das Auto\" f=43\n"
+       "src=. . . .\n",
+       "Ich weiß , dass er ein Auto kaufen kann ."},
       {"the future's werden of an opening subordinate clause governs nothing after its comma",
        "src=если 2 2 wenn\nsrc=будет v v wird pk=f f=31\nsrc=дождь n n \"der Regen\" f=11\nsrc=, , , ,\n"
        "src=мы n n wir f=11\nsrc=останемся wc=w w w \"werden bleiben\" f=12\nsrc=дома d d zuhause\nsrc=. . . .\n",
