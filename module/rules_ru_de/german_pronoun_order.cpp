@@ -39,9 +39,12 @@ bool IsUnsaid(Sentence& sn, int w) {
 }
 
 // An adverb the pronoun goes before: one word of its own, no negation, no
-// focus particle, no gerund; a slot with nothing to say is passed too.
+// focus particle, no gerund; a slot with nothing to say is passed too, and
+// a negative pronoun (Sie haben uns nichts erzählt).
 bool IsPassedAdverb(Sentence& sn, int w) {
   if (IsUnsaid(sn, w)) return true;
+  if (EntryCountOf(sn, w) == 1 && WordClassIs(sn, w, 1, WordClass::Noun))
+    return IsNegativeWord(rules_ru::LowerFirstRussianSourceWord(sn, w).view());
   if (EntryCountOf(sn, w) != 1 || !WordClassIs(sn, w, 1, WordClass::Adverb) || IsGerundWord(sn, w)) return false;
   const TReadingEntry* m = WordEntry(sn, w, 1);
   if (m == nullptr || m->Form.empty() || ClassIs(m, WordClass::Conjunction)) return false;
@@ -62,7 +65,10 @@ bool OpensMiddleField(Sentence& sn, int w) {
 void ObjectPronounBeforeAdverbs(Sentence& sn) {
   for (int w = 3; w <= sn.WordCount; ++w) {
     // Asked of every word: the classes first, the source text last.
-    if (!WordClassIs(sn, w - 1, 1, WordClass::Adverb) || !IsObjectPronounWord(sn, w)) continue;
+    if (!WordClassIs(sn, w, 1, WordClass::Noun) ||
+        !(WordClassIs(sn, w - 1, 1, WordClass::Adverb) || WordClassIs(sn, w - 1, 1, WordClass::Noun)) ||
+        !IsObjectPronounWord(sn, w))
+      continue;
     int a = w - 1;
     while (a >= 1 && IsPassedAdverb(sn, a)) --a;
     if (a == w - 1 || a < 1 || !OpensMiddleField(sn, a)) continue;

@@ -30,6 +30,14 @@ TEST_F(GermanPronounOrderTest, ObjectPronounBeforeAdverbs) {
                      "src=я n n ich f=11\nsrc=хочу v v will f=11\nsrc=снова d d wieder\nsrc=увидеть d d *\n"
                      "src=тебя n n dich f=41\nsrc=увидеть v v sehen f=00\nsrc=. . . .\n",
                      "ich will dich wieder sehen ."},
+                    {"before a negative pronoun",
+                     "src=они n n sie f=12\nsrc=рассказали v v \"haben erzählt\" f=02\nsrc=ничего n n nichts f=41\n"
+                     "src=нам n n uns f=32\nsrc=. . . .\n",
+                     "sie haben erzählt uns nichts ."},
+                    {"not before a noun",
+                     "src=я n n ich f=11\nsrc=дал v v gab f=01\nsrc=книгу n n \"das Buch\" f=43\nsrc=ему n n ihm f=31\n"
+                     "src=. . . .\n",
+                     "ich gab das Buch ihm ."},
                     {"a focus particle keeps its pronoun",
                      "src=я n n ich f=11\nsrc=вижу v v sehe f=11\nsrc=только d d nur\nsrc=его n n ihn f=41\n"
                      "src=. . . .\n",
