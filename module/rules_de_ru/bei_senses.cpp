@@ -6,20 +6,14 @@
 #include "module/grammar/sentence.h"
 #include "module/rules_de_ru/construction_util.h"
 #include "module/rules_de_ru/function_words.h"
+#include "module/rules_de_ru/german_rule_util.h"
 
 namespace mireld {
 
 namespace {
 
 using namespace de_ru::words;
-
-TReadingEntry* PrepositionMember(Sentence& sn, int w) {
-  TReading* r = First(sn, w);
-  for (int n = 1; r != nullptr && n <= r->EntryTotal; ++n)
-    if (ClassIs(EntryOf(r, n), WordClass::Preposition) && SubclassIs(EntryOf(r, n), WordClass::Preposition))
-      return EntryOf(r, n);
-  return nullptr;
-}
+using de_ru::PrepositionMember;
 
 // The noun of the group after word w (articles, numerals and adjectives
 // passed over); 0 when none.

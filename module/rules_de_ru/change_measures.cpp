@@ -19,15 +19,8 @@ namespace mireld {
 namespace {
 
 using de_ru::First;
+using de_ru::PrepositionMember;
 namespace words = de_ru::words;
-
-TReadingEntry* PrepositionMember(Sentence& sn, int w) {
-  TReading* r = First(sn, w);
-  for (int n = 1; r != nullptr && n <= r->EntryTotal; ++n)
-    if (ClassIs(EntryOf(r, n), WordClass::Preposition) && SubclassIs(EntryOf(r, n), WordClass::Preposition))
-      return EntryOf(r, n);
-  return nullptr;
-}
 
 bool IsPrepositionWord(Sentence& sn, int w, std::string_view german) {
   return LowerSourceWord(sn, w) == german && PrepositionMember(sn, w) != nullptr;

@@ -47,4 +47,14 @@ inline std::int16_t LastMemberOf(Sentence& sn, int w) {
   return r->EntryCount;
 }
 
+// The member of word w's first reading that is the Russian preposition.
+inline TReadingEntry* PrepositionMember(Sentence& sn, int w) {
+  TReading* r = First(sn, w);
+  if (r == nullptr) return nullptr;
+  for (int n = 1; n <= r->EntryTotal; ++n)
+    if (ClassIs(EntryOf(r, n), WordClass::Preposition) && SubclassIs(EntryOf(r, n), WordClass::Preposition))
+      return EntryOf(r, n);
+  return nullptr;
+}
+
 }  // namespace mireld::de_ru

@@ -25,19 +25,10 @@ using de_ru::words::kV;
 namespace {
 
 using de_ru::First;
+using de_ru::PrepositionMember;
 
 
 namespace lexicon = de_ru::lexicon;
-
-// The member of word w's first reading that is the Russian preposition.
-TReadingEntry* PrepositionMember(Sentence& sn, int w) {
-  TReading* r = First(sn, w);
-  if (r == nullptr) return nullptr;
-  for (int n = 1; n <= r->EntryTotal; ++n)
-    if (ClassIs(EntryOf(r, n), WordClass::Preposition) && SubclassIs(EntryOf(r, n), WordClass::Preposition))
-      return EntryOf(r, n);
-  return nullptr;
-}
 
 // Each step asks it of every word: a word whose first letter is not the
 // preposition's is turned away before its members are walked.
