@@ -138,6 +138,28 @@ void DetachedVerbReadings(AnalysisState& S) {
   }
 }
 
+// The current entry's first two members, in `start`, where they decide its
+// place in the order: not where it has one member, a verb among the first
+// two, or vowel variants.
+bool FirstTwoMembersDecide(AnalysisState& S, PhraseForm& start) {
+  LookupState& lookup = S.cx.lookup;
+  if (ComponentCount(lookup) < 2) return false;
+  const TDictComponent& head = lookup.DictEntrySource.Component(1);
+  const TDictComponent& second = lookup.DictEntrySource.Component(2);
+  if (head.PosLetter == 'v' || second.PosLetter == 'v' || PhraseHasAlternatingMember(lookup)) return false;
+  start = head.Word;
+  start += ' ';
+  start += second.Word;
+  return true;
+}
+
+// What DetachedVerbReadings asks first, with its marks on the members: the
+// entry adds no readings of a verb elsewhere in the sentence.
+bool AddsNoDetachedVerb(AnalysisState& S) {
+  LookupState& lookup = S.cx.lookup;
+  return !LeadingMembersInText(S) || lookup.DictEntrySource.Component(ComponentCount(lookup)).PosLetter != 'v';
+}
+
 // True when the search at `text` would take the current entry and pass it
 // over at once: its one form sorts before `text` and cannot equal it, and it
 // adds no readings of a verb elsewhere in the sentence. Its forms are then
@@ -146,18 +168,10 @@ void DetachedVerbReadings(AnalysisState& S) {
 // variants (several forms) or a verb second (the text may put its separable
 // prefix in front) takes the full walk.
 bool PassedOverUnbuilt(AnalysisState& S, std::string_view text) {
-  LookupState& lookup = S.cx.lookup;
-  const int count = ComponentCount(lookup);
-  if (count < 2) return false;
-  const TDictComponent& head = lookup.DictEntrySource.Component(1);
-  const TDictComponent& second = lookup.DictEntrySource.Component(2);
-  if (head.PosLetter == 'v' || second.PosLetter == 'v' || PhraseHasAlternatingMember(lookup)) return false;
-  PhraseForm start = head.Word;
-  start += ' ';
-  start += second.Word;
+  PhraseForm start;
+  if (!FirstTwoMembersDecide(S, start)) return false;
   if (!(start.view() < text) || text.starts_with(start.view())) return false;
-  // What DetachedVerbReadings asks first, with its marks on the members.
-  return !LeadingMembersInText(S) || lookup.DictEntrySource.Component(count).PosLetter != 'v';
+  return AddsNoDetachedVerb(S);
 }
 
 // After the search has ended at `text`, the walk to the group's end stops at
@@ -166,17 +180,10 @@ bool PassedOverUnbuilt(AnalysisState& S, std::string_view text) {
 // elsewhere in the sentence, is then passed over unbuilt: its forms all begin
 // with those members, so none stops the walk.
 bool PassedOverAfterEnd(AnalysisState& S, std::string_view text) {
-  LookupState& lookup = S.cx.lookup;
-  const int count = ComponentCount(lookup);
-  if (count < 2) return false;
-  const TDictComponent& head = lookup.DictEntrySource.Component(1);
-  const TDictComponent& second = lookup.DictEntrySource.Component(2);
-  if (head.PosLetter == 'v' || second.PosLetter == 'v' || PhraseHasAlternatingMember(lookup)) return false;
-  PhraseForm start = head.Word;
-  start += ' ';
-  start += second.Word;
+  PhraseForm start;
+  if (!FirstTwoMembersDecide(S, start)) return false;
   if (!(start.view() > text)) return false;
-  return !LeadingMembersInText(S) || lookup.DictEntrySource.Component(count).PosLetter != 'v';
+  return AddsNoDetachedVerb(S);
 }
 
 // NextPhrase for the walk to the group's end after the search ended at
